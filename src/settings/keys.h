@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// Section and key names of the settings store, written exactly as the program has always stored them.
+namespace Keys {
+
+inline const QString Ziehung = QStringLiteral("LottoZiehung");
+inline const QString Tolls = QStringLiteral("Tolls");
+inline const QString Tip = QStringLiteral("Tip");
+
+// Section "LottoZiehung"
+inline const QString Sort = QStringLiteral("Sort");
+inline const QString Color0 = QStringLiteral("Color0");
+inline const QString Color1 = QStringLiteral("Color1");
+inline const QString TippArt = QStringLiteral("TippArt");
+inline const QString Datum = QStringLiteral("Datum");
+inline const QString Super6 = QStringLiteral("Super6");
+inline const QString Spiel77 = QStringLiteral("Spiel77");
+inline const QString ErrorDay = QStringLiteral("ErrorDay");
+// "Zahl0" … "Zahl7": draw fields 7 … 14
+inline QString zahl(int i) {
+    return QStringLiteral("Zahl") + QString::number(i);
+}
+// "TrefferZähler1" … "TrefferZähler8": totals of hit classes 0 … 7
+inline QString trefferZaehler(int n) {
+    return QStringLiteral("TrefferZähler") + QString::number(n);
+}
+
+// Section "Tolls"
+inline const QString MaxGrenze = QStringLiteral("MaxGrenze");
+inline const QString Date = QStringLiteral("Date");
+inline const QString Time = QStringLiteral("Time");
+
+// Section "Tip": "Tip0", "Tip1", …
+inline QString tip(int index) {
+    return QStringLiteral("Tip") + QString::number(index);
+}
+
+// Defaults when read
+constexpr int DefaultColor0 = 12648447; // 0x00C0FFFF
+constexpr int DefaultColor1 = 65535;    // 0x0000FFFF
+
+} // namespace Keys

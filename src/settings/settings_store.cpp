@@ -1,0 +1,286 @@
+#include "settings/settings_store.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Statement with automatic finalize.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        if (db && sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
+            m_stmt = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return m_stmt != nullptr; }
+    void bind(int index, const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    void bind(int index, int value) { sqlite3_bind_int(m_stmt, index, value); }
+    int step() { return m_stmt ? sqlite3_step(m_stmt) : SQLITE_MISUSE; }
+    QString text(int column) const {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+        return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, column));
+    }
+    int integer(int column) const { return sqlite3_column_int(m_stmt, column); }
+    bool isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// Only keys written the canonical way ("Tip7", never "Tip07" or "Tip7x") count as index keys.
+constexpr const char* kTipIndex = "CAST(substr(key, 4) AS INTEGER)";
+
+QString freeAsideName(const QString& path) {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString candidate = path + QStringLiteral(".defekt-") + stamp;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = path + QStringLiteral(".defekt-") + stamp + QLatin1Char('-') + QString::number(n);
+    return candidate;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore() = default;
+
+SettingsStore::~SettingsStore() {
+    close();
+}
+
+QString SettingsStore::defaultPath() {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (dir.isEmpty())
+        dir = QDir::homePath() + QStringLiteral("/.config/Quotenblick");
+    return dir + QStringLiteral("/lotto-einstellungen.sqlite");
+}
+
+bool SettingsStore::openFile(const QString& path, QString* error) {
+    const QByteArray name = path.toUtf8();
+    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return false;
+    }
+    // A second instance may hold the file for a moment: wait instead of failing at once.
+    sqlite3_busy_timeout(m_db, 3000);
+    // Reading the schema is what detects a file that is not a database or is damaged.
+    const bool usable = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") &&
+                        exec("CREATE TABLE IF NOT EXISTS entries ("
+                             " section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
+                             " UNIQUE(section, key))") &&
+                        exec("SELECT count(*) FROM entries");
+    if (!usable) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return false;
+    }
+    return true;
+}
+
+SettingsStore::OpenResult SettingsStore::open(const QString& path) {
+    close();
+    OpenResult result;
+    m_path = path;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+
+    QString error;
+    if (openFile(path, &error)) {
+        result.ok = true;
+        return result;
+    }
+    result.error = error;
+
+    // Keep the unreadable file (and its journal files) aside under a new name; never overwrite it.
+    if (QFileInfo::exists(path)) {
+        const QString aside = freeAsideName(path);
+        if (QFile::rename(path, aside)) {
+            for (const char* suffix : {"-wal", "-shm"}) {
+                const QString extra = path + QLatin1String(suffix);
+                if (QFileInfo::exists(extra))
+                    QFile::rename(extra, aside + QLatin1String(suffix));
+            }
+            result.keptAside = aside;
+            if (openFile(path, &error)) {
+                result.ok = true;
+                return result;
+            }
+        }
+    }
+    // Nothing usable on disk: run on a store in memory rather than not at all.
+    m_path.clear();
+    result.ok = openFile(QStringLiteral(":memory:"), &error);
+    if (!result.ok)
+        result.error = error;
+    return result;
+}
+
+void SettingsStore::close() {
+    if (m_db) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+}
+
+bool SettingsStore::exec(const char* sql) const {
+    return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+QString SettingsStore::read(const QString& section, const QString& key, const QString& defaultValue) const {
+    Statement st(m_db, "SELECT value FROM entries WHERE section = ?1 AND key = ?2");
+    if (!st.ok())
+        return defaultValue;
+    st.bind(1, section);
+    st.bind(2, key);
+    if (st.step() == SQLITE_ROW)
+        return st.text(0);
+    return defaultValue;
+}
+
+bool SettingsStore::contains(const QString& section, const QString& key) const {
+    Statement st(m_db, "SELECT 1 FROM entries WHERE section = ?1 AND key = ?2");
+    if (!st.ok())
+        return false;
+    st.bind(1, section);
+    st.bind(2, key);
+    return st.step() == SQLITE_ROW;
+}
+
+bool SettingsStore::write(const QString& section, const QString& key, const QString& value) {
+    // An existing key is updated in place, so it keeps its position in the section.
+    Statement st(m_db, "INSERT INTO entries(section, key, value) VALUES (?1, ?2, ?3)"
+                       " ON CONFLICT(section, key) DO UPDATE SET value = excluded.value");
+    if (!st.ok())
+        return false;
+    st.bind(1, section);
+    st.bind(2, key);
+    st.bind(3, value);
+    return st.step() == SQLITE_DONE;
+}
+
+bool SettingsStore::remove(const QString& section) {
+    Statement st(m_db, "DELETE FROM entries WHERE section = ?1");
+    if (!st.ok())
+        return false;
+    st.bind(1, section);
+    return st.step() == SQLITE_DONE;
+}
+
+bool SettingsStore::remove(const QString& section, const QString& key) {
+    Statement st(m_db, "DELETE FROM entries WHERE section = ?1 AND key = ?2");
+    if (!st.ok())
+        return false;
+    st.bind(1, section);
+    st.bind(2, key);
+    return st.step() == SQLITE_DONE;
+}
+
+QList<SettingsStore::Entry> SettingsStore::entries(const QString& section) const {
+    QList<Entry> result;
+    Statement st(m_db, "SELECT key, value FROM entries WHERE section = ?1 ORDER BY rowid");
+    if (!st.ok())
+        return result;
+    st.bind(1, section);
+    while (st.step() == SQLITE_ROW)
+        result.append({st.text(0), st.text(1)});
+    return result;
+}
+
+int SettingsStore::count(const QString& section) const {
+    Statement st(m_db, "SELECT count(*) FROM entries WHERE section = ?1");
+    if (!st.ok())
+        return 0;
+    st.bind(1, section);
+    return st.step() == SQLITE_ROW ? st.integer(0) : 0;
+}
+
+int SettingsStore::firstFreeTipIndex(const QString& section) const {
+    // The smallest i in {0} ∪ {used + 1} that is not used is the first gap; it never exceeds the
+    // number of used keys, so it lies within 0..N as a key-by-key search from 0 would find it.
+    const QByteArray sql = QByteArrayLiteral("WITH used(i) AS (SELECT ") + kTipIndex +
+                           " FROM entries WHERE section = ?1 AND value <> '' AND key GLOB 'Tip[0-9]*'"
+                           " AND key = 'Tip' || " +
+                           kTipIndex +
+                           ")"
+                           " SELECT min(c) FROM (SELECT 0 AS c UNION ALL SELECT i + 1 FROM used)"
+                           " WHERE c NOT IN (SELECT i FROM used)";
+    Statement st(m_db, sql.constData());
+    if (!st.ok())
+        return 0;
+    st.bind(1, section);
+    return st.step() == SQLITE_ROW ? st.integer(0) : 0;
+}
+
+std::optional<QString> SettingsStore::removeLowestTip(const QString& section, const QString& text, int maxIndex) {
+    const QByteArray canonical =
+        QByteArrayLiteral("key GLOB 'Tip[0-9]*' AND key = 'Tip' || ") + kTipIndex + " AND " + kTipIndex + " <= ?2";
+    int index = -1;
+    if (text.isEmpty()) {
+        // A missing key reads as the empty text too: the first missing index ends the search.
+        const int firstMissing = [&] {
+            const QByteArray sql = QByteArrayLiteral("WITH used(i) AS (SELECT ") + kTipIndex +
+                                   " FROM entries WHERE section = ?1 AND " + canonical +
+                                   ") SELECT min(c) FROM (SELECT 0 AS c UNION ALL SELECT i + 1 FROM used)"
+                                   " WHERE c NOT IN (SELECT i FROM used)";
+            Statement st(m_db, sql.constData());
+            st.bind(1, section);
+            st.bind(2, maxIndex);
+            return st.step() == SQLITE_ROW ? st.integer(0) : 0;
+        }();
+        const QByteArray sql = QByteArrayLiteral("SELECT min(") + kTipIndex +
+                               ") FROM entries WHERE section = ?1 AND value = '' AND " + canonical;
+        Statement st(m_db, sql.constData());
+        st.bind(1, section);
+        st.bind(2, maxIndex);
+        if (st.step() != SQLITE_ROW || st.isNull(0) || st.integer(0) > firstMissing)
+            return std::nullopt;
+        index = st.integer(0);
+    } else {
+        const QByteArray sql = QByteArrayLiteral("SELECT min(") + kTipIndex +
+                               ") FROM entries WHERE section = ?1 AND value = ?3 AND " + canonical;
+        Statement st(m_db, sql.constData());
+        if (!st.ok())
+            return std::nullopt;
+        st.bind(1, section);
+        st.bind(2, maxIndex);
+        st.bind(3, text);
+        if (st.step() != SQLITE_ROW || st.isNull(0))
+            return std::nullopt;
+        index = st.integer(0);
+    }
+    const QString key = QStringLiteral("Tip") + QString::number(index);
+    if (!remove(section, key))
+        return std::nullopt;
+    return key;
+}
+
+SettingsStore::Transaction::Transaction(SettingsStore& store)
+    : m_store(store) {
+    m_active = m_store.exec("BEGIN IMMEDIATE");
+}
+
+SettingsStore::Transaction::~Transaction() {
+    if (m_active)
+        m_store.exec("ROLLBACK");
+}
+
+bool SettingsStore::Transaction::commit() {
+    if (!m_active)
+        return false;
+    m_active = false;
+    return m_store.exec("COMMIT");
+}

@@ -1,0 +1,404 @@
+#include "ui/main_window.h"
+
+#include "app/conversion.h"
+#include "app/german_date.h"
+#include "app/program.h"
+#include "settings/keys.h"
+#include "settings/settings_store.h"
+#include "tips/tip_text.h"
+#include "ui/colors.h"
+#include "ui/prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStringListModel>
+#include <QTimer>
+
+using Program::twips;
+
+MainWindow::MainWindow(SettingsStore& store, Prompt& prompt, Platform platform, QWidget* parent)
+    : QMainWindow(parent)
+    , m_store(store)
+    , m_prompt(prompt)
+    , m_platform(std::move(platform)) {
+    buildUi();
+    connectHandlers();
+
+    m_clock = new QTimer(this);
+    connect(m_clock, &QTimer::timeout, this,
+            [this] { setStatusPanelText(5, GermanDate::timeOfDay(m_platform.now().time())); });
+    m_clock->start(1000);
+    setStatusPanelText(5, GermanDate::timeOfDay(m_platform.now().time()));
+
+    qApp->installEventFilter(this);
+    Form_Load();
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::connectHandlers() {
+    connect(cmd_Ende, &QPushButton::clicked, this, &MainWindow::cmd_Ende_Click);
+    connect(Menue_Ende, &QAction::triggered, this, &MainWindow::cmd_Ende_Click);
+    connect(cmd_More, &QPushButton::clicked, this, &MainWindow::cmd_More_Click);
+    connect(cmd_ReMore, &QPushButton::clicked, this, &MainWindow::cmd_ReMore_Click);
+
+    // The handler runs after every change of the box's state, by the user or by start-up.
+    connect(Check_Tauschen, &QCheckBox::toggled, this, [this] { Check_Tauschen_Click(); });
+    for (int k = 0; k < 2; ++k)
+        connect(Menue_Sort[k], &QAction::triggered, this, [this, k] { Menue_Sort_Click(k); });
+    for (QListView* list : {Liste_Tips, Liste_Tips2}) {
+        connect(list, &QListView::clicked, this, [this] { cmd_Loeschen->setEnabled(true); });
+        connect(list, &QListView::doubleClicked, this, [this] { Menue_Tools->popup(QCursor::pos()); });
+    }
+
+    for (int e = 0; e < 2; ++e)
+        connect(TippEingabe[e], &QAction::triggered, this, [this, e] { TippEingabe_Click(e); });
+    connect(cmd_Loeschen1, &QPushButton::clicked, this, &MainWindow::cmd_Loeschen1_Click);
+    connect(Menue_TipClean[0], &QAction::triggered, this, &MainWindow::cmd_Loeschen1_Click);
+}
+
+// ---------------------------------------------------------------- start-up and shutdown
+
+void MainWindow::Form_Load() {
+    using Conversion::toInt;
+    const auto readZiehung = [this](const QString& key, const QString& fallback = QString()) {
+        return m_store.read(Keys::Ziehung, key, fallback);
+    };
+
+    // 1. Order reversal; checking the box runs its handler on the still empty lists.
+    if (const auto sort = toInt(readZiehung(Keys::Sort, QStringLiteral("0"))); sort && (*sort == 0 || *sort == 1))
+        Check_Tauschen->setChecked(*sort == 1);
+
+    // 2. and 4. Capacity limit: the checked entry and the limit.
+    const int limitIndex =
+        MaxGrenzeTipps::indexFromStored(m_store.read(Keys::Tolls, Keys::MaxGrenze, QStringLiteral("1")));
+    Max_Anzahl[limitIndex]->setChecked(true);
+
+    // 3. Superzahl choices: empty, then 0 … 9.
+    txt_TipEingabeS->clear();
+    txt_TipEingabeS->addItem(QString());
+    for (int i = 0; i <= 9; ++i)
+        txt_TipEingabeS->addItem(QString::number(i));
+
+    m_capacity.setGrenze(MaxGrenzeTipps::limitOf(limitIndex));
+
+    // 5.–8. Colours of the ticket and the entry.
+    paintEntryColours();
+
+    // 9. Entry mode.
+    if (const auto mode = toInt(readZiehung(Keys::TippArt, QStringLiteral("1"))); mode && (*mode == 0 || *mode == 1))
+        TippEingabe_Click(*mode);
+
+    // 10. Totals.
+    for (int i = 8; i <= 15; ++i)
+        Label_Auswerter[i]->setText(readZiehung(Keys::trefferZaehler(i - 7), QStringLiteral("0")));
+
+    // 11. The last draw typed in.
+    for (int i = 0; i <= 7; ++i)
+        txt_TipEingabe[i + 7]->setText(readZiehung(Keys::zahl(i)));
+
+    // 12. List order.
+    if (const auto order = toInt(m_store.read(Keys::Tolls, Keys::Sort, QStringLiteral("0")));
+        order && (*order == 0 || *order == 1)) {
+        Menue_Sort[*order]->setChecked(true);
+        Menue_Sort[1 - *order]->setChecked(false);
+        if (Menue_Sort[1]->isChecked()) {
+            Liste_Tips2->show();
+            Liste_Tips->hide();
+        }
+    }
+
+    // 13. Side games.
+    txt_Super6->setText(readZiehung(Keys::Super6));
+    txt_Spiel77->setText(readZiehung(Keys::Spiel77));
+
+    // 14. and 15. The previous start is shown before it is overwritten.
+    setStatusPanelText(4, QStringLiteral("Letzter Start am: ") +
+                              m_store.read(Keys::Tolls, Keys::Date, QStringLiteral("??")) + QStringLiteral(" um ") +
+                              m_store.read(Keys::Tolls, Keys::Time, QStringLiteral("??:??")));
+    const QDateTime now = m_platform.now();
+    m_store.write(Keys::Tolls, Keys::Time, GermanDate::timeOfDay(now.time()));
+    m_store.write(Keys::Tolls, Keys::Date, GermanDate::lastStart(now.date()));
+
+    // 16. Archive date.
+    const QString storedDate = readZiehung(Keys::Datum);
+    const QDate archiveDate = storedDate.isEmpty() ? now.date() : GermanDate::fromIsoDate(storedDate);
+    if (archiveDate.isValid())
+        ZiehungDatum->setDate(archiveDate);
+
+    // 17. Weekday warning.
+    if (const auto warn = Conversion::toBoolean(readZiehung(Keys::ErrorDay, QStringLiteral("False"))))
+        Warnung->setChecked(*warn);
+
+    // 18. Narrow window.
+    cmd_ReMore_Click();
+
+    // 19. Tip lists.
+    Tips_Lesen();
+
+    // 20. Archive count.
+    const int records = Archiv_Auflisten();
+    Frame_Archiv->setTitle(QStringLiteral("Ziehungsarchiv (") + QString::number(records) +
+                           QStringLiteral(" Datensätze)"));
+
+    // 21. Height.
+    setFixedHeight(qMax(sizeHint().height(), twips(Program::Height) - 30));
+}
+
+void MainWindow::cmd_Ende_Click() {
+    for (int i = 8; i <= 15; ++i)
+        m_store.write(Keys::Ziehung, Keys::trefferZaehler(i - 7), Label_Auswerter[i]->text());
+    m_store.write(Keys::Ziehung, Keys::Datum, GermanDate::isoDate(ZiehungDatum->date()));
+    m_store.write(Keys::Ziehung, Keys::Super6, txt_Super6->text());
+    m_store.write(Keys::Ziehung, Keys::Spiel77, txt_Spiel77->text());
+
+    // End at once: every window closes and the close handler does not save a second time.
+    m_ending = true;
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->isWindow() && widget->isVisible())
+            widget->close();
+    }
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_ending)
+        cmd_Ende_Click();
+    event->accept();
+}
+
+void MainWindow::setWidthTwips(int width) {
+    setFixedWidth(twips(width));
+}
+
+void MainWindow::cmd_More_Click() {
+    setWidthTwips(Program::WideWidth);
+    cmd_More->setEnabled(false);
+    cmd_ReMore->setEnabled(true);
+}
+
+void MainWindow::cmd_ReMore_Click() {
+    setWidthTwips(Program::NarrowWidth);
+    cmd_More->setEnabled(true);
+    cmd_ReMore->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- tip lists
+
+void MainWindow::refreshTipViews() {
+    m_tipsModel->setStringList(m_tips.sorted());
+    m_tips2Model->setStringList(m_tips.internal());
+}
+
+void MainWindow::setTipCountPanel() {
+    setStatusPanelText(3, QStringLiteral("Tipp Einträge: ") + QString::number(m_tips.count()));
+}
+
+void MainWindow::Tips_Lesen() {
+    m_tips.Tips_Lesen(m_store, Check_Tauschen->isChecked());
+    refreshTipViews();
+    setTipCountPanel();
+}
+
+void MainWindow::Tips2_Drehen() {
+    m_tips.Tips2_Drehen();
+    m_tips2Model->setStringList(m_tips.internal());
+}
+
+void MainWindow::Tips_Sortieren() {
+    m_tips.Tips_Sortieren(Check_Tauschen->isChecked());
+    m_tipsModel->setStringList(m_tips.sorted());
+}
+
+void MainWindow::Drehen_Vormerken() {
+    m_tips.Drehen_Vormerken();
+}
+
+void MainWindow::Check_Tauschen_Click() {
+    const bool checked = Check_Tauschen->isChecked();
+    m_tips.tauschen(checked);
+    refreshTipViews();
+    m_store.write(Keys::Ziehung, Keys::Sort, checked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void MainWindow::Menue_Sort_Click(int index) {
+    setZeigenEnabled(false);
+    m_store.write(Keys::Tolls, Keys::Sort, index != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    cmd_Loeschen->setEnabled(false);
+    Menue_Sort[0]->setChecked(index == 0);
+    Menue_Sort[1]->setChecked(index != 0);
+    Liste_Tips->setVisible(index == 0);
+    Liste_Tips2->setVisible(index != 0);
+}
+
+QListView* MainWindow::shownList() const {
+    return Menue_Sort[0]->isChecked() ? Liste_Tips : Liste_Tips2;
+}
+
+QString MainWindow::selectedTipText() const {
+    const QListView* list = shownList();
+    const QModelIndex current = list->currentIndex();
+    if (!current.isValid() || !list->selectionModel()->isSelected(current))
+        return QString();
+    return current.data().toString();
+}
+
+void MainWindow::listMousePress(QListView* list, QMouseEvent* event) {
+    // Ctrl + left button: the detail view of the entry under the pointer (or the selected one).
+    const QModelIndex hit = list->indexAt(event->position().toPoint());
+    if (hit.isValid())
+        list->setCurrentIndex(hit);
+    const QModelIndex current = list->currentIndex();
+    if (!current.isValid() || !list->selectionModel()->isSelected(current))
+        return;
+    const QString tip = current.data().toString();
+    const QString text = QStringLiteral("Tipp Nummer: ") + QString::number(current.row() + 1) + QLatin1Char('\r') +
+                         QLatin1Char('\r') + QStringLiteral("Tipzahlen ") + TipText::numbersPart(tip) +
+                         QLatin1Char('\r') + QStringLiteral("Superzahl ") + TipText::superzahlPart(tip);
+    m_prompt.show(Message::info(text));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (QListView* list : {Liste_Tips, Liste_Tips2}) {
+            if (list && watched == list->viewport()) {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                const auto mods = mouse->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+                if (mouse->button() == Qt::LeftButton && mods == Qt::ControlModifier) {
+                    listMousePress(list, mouse);
+                    cmd_Loeschen->setEnabled(true);
+                    return true;
+                }
+            }
+        }
+    } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        updateLockPanels(static_cast<QKeyEvent*>(event)->nativeModifiers());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::updateLockPanels(quint32 nativeModifiers) {
+    // Only X11 reports the lock keys (in the key event's modifier state); elsewhere the panels keep their text.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    constexpr quint32 LockMask = 0x02;
+    constexpr quint32 Mod2Mask = 0x10; // Num Lock on the usual keyboard maps
+    m_panels[0]->setEnabled(nativeModifiers & Mod2Mask);
+    m_panels[1]->setEnabled(nativeModifiers & LockMask);
+}
+
+// ---------------------------------------------------------------- tip entry
+
+void MainWindow::paintEntryColours() {
+    const auto colour = [this](const QString& key, int fallback) -> std::optional<QColor> {
+        const auto value = Conversion::toInteger(m_store.read(Keys::Ziehung, key, QString::number(fallback)));
+        if (!value)
+            return std::nullopt;
+        return Colors::fromStored(qint32(quint32(*value)));
+    };
+    const auto paint = [](QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+        QPalette palette = widget->palette();
+        palette.setColor(role, color);
+        widget->setPalette(palette);
+    };
+    if (const auto entry = colour(Keys::Color0, Keys::DefaultColor0)) {
+        for (int i = 0; i < 49; ++i)
+            paint(GeTipt[i], QPalette::Window, *entry);
+        for (int i = 0; i < 6; ++i)
+            paint(txt_TipEingabe[i], QPalette::Base, *entry);
+        paint(txt_TipEingabeS, QPalette::Base, *entry);
+        paint(txt_TipEingabeS, QPalette::Button, *entry);
+    }
+    if (const auto ticket = colour(Keys::Color1, Keys::DefaultColor1)) {
+        for (int i = 49; i < 98; ++i)
+            paint(GeTipt[i], QPalette::Window, *ticket);
+    }
+}
+
+void MainWindow::TippEingabe_Click(int index) {
+    const bool ticket = index != 0;
+    TippEingabe[0]->setChecked(!ticket);
+    TippEingabe[1]->setChecked(ticket);
+    for (QLabel* box : GeTipt)
+        box->setVisible(ticket);
+    for (int i = 0; i < 6; ++i)
+        txt_TipEingabe[i]->setVisible(!ticket);
+
+    const auto moveTop = [](QWidget* widget, int top) { widget->move(widget->x(), twips(top)); };
+    moveTop(txt_Superzahl, ticket ? 2040 : 600);
+    moveTop(txt_TipEingabeS, ticket ? 2460 : 1020);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(cmd_Aufnehmen), static_cast<QWidget*>(cmd_Paste), static_cast<QWidget*>(cmd_Loeschen1)})
+        moveTop(widget, ticket ? 2820 : 1390);
+    moveTop(txt_Tipps, ticket ? 3180 : 1740);
+    for (QListView* list : {Liste_Tips, Liste_Tips2})
+        list->setGeometry(list->x(), twips(ticket ? 3405 : 1965), list->width(), twips(ticket ? 1530 : 2960));
+
+    cmd_Aufnehmen->setEnabled(!ticket);
+    m_store.write(Keys::Ziehung, Keys::TippArt, ticket ? QStringLiteral("1") : QStringLiteral("0"));
+    cmd_Loeschen1_Click();
+}
+
+void MainWindow::cmd_Loeschen1_Click() {
+    for (int i = 0; i < 6; ++i)
+        txt_TipEingabe[i]->clear();
+    txt_TipEingabeS->setCurrentIndex(0);
+    const auto stored =
+        Conversion::toInteger(m_store.read(Keys::Ziehung, Keys::Color0, QString::number(Keys::DefaultColor0)));
+    const QColor entry = Colors::fromStored(stored ? qint32(quint32(*stored)) : Keys::DefaultColor0);
+    for (int i = 0; i < 49; ++i) {
+        QLabel* box = GeTipt[i];
+        box->setAutoFillBackground(true);
+        box->setText(QString::number(i + 1));
+        QFont font = box->font();
+        font.setBold(false);
+        box->setFont(font);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::Window, entry);
+        box->setPalette(palette);
+    }
+    if (isVisible())
+        txt_TipEingabe[0]->setFocus();
+    if (TippEingabe[1]->isChecked())
+        cmd_Aufnehmen->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- archive
+
+int MainWindow::Archiv_Auflisten() {
+    const QFileInfo file(QStringLiteral("lotto.sav"));
+    return file.exists() ? int(file.size() / 40) : 0;
+}
+
+// ---------------------------------------------------------------- shared helpers
+
+QString MainWindow::statusPanelText(int panel) const {
+    return m_panels.at(panel - 1)->text();
+}
+
+void MainWindow::setStatusPanelText(int panel, const QString& text) {
+    m_panels.at(panel - 1)->setText(text);
+}
+
+void MainWindow::setZeigenEnabled(bool enabled) {
+    for (QPushButton* button : cmd_Zeigen)
+        button->setEnabled(enabled);
+}

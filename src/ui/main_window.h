@@ -1,0 +1,179 @@
+#pragma once
+
+#include "app/capacity_limit.h"
+#include "tips/tip_lists.h"
+#include "ui/platform.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QPushButton;
+class QStringListModel;
+class QTimer;
+class QWidget;
+
+class Prompt;
+class SettingsStore;
+
+// The main window "Lotto". Controls carry their historic names as object names, members of a
+// control array as "name(index)". Handlers keep the names of control and event.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MainWindow(SettingsStore& store, Prompt& prompt, Platform platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // ---- start-up, shutdown, window width
+    void Form_Load();
+    void cmd_Ende_Click();
+    void cmd_More_Click();
+    void cmd_ReMore_Click();
+
+    // ---- tip lists
+    void Tips_Lesen();
+    void Tips2_Drehen();
+    void Tips_Sortieren();
+    void Drehen_Vormerken();
+    void Check_Tauschen_Click();
+    void Menue_Sort_Click(int index);
+    // The shown tip list: Liste_Tips while "Sortiert" is checked, else Liste_Tips2.
+    QListView* shownList() const;
+    // The text at the shown list's selected position, empty when nothing is selected.
+    QString selectedTipText() const;
+    void refreshTipViews();
+    void setTipCountPanel();
+
+    // ---- tip entry (completed with the entry handlers)
+    void TippEingabe_Click(int index);
+    void cmd_Loeschen1_Click();
+    void paintEntryColours();
+
+    // ---- archive (completed with the archive handlers)
+    // Refills alle_Ziehungen and returns the number of stored draws.
+    int Archiv_Auflisten();
+
+    // ---- access for the handlers of every part
+    SettingsStore& store() { return m_store; }
+    Prompt& prompt() { return m_prompt; }
+    Platform& platform() { return m_platform; }
+    TipLists& tipLists() { return m_tips; }
+    MaxGrenzeTipps& capacity() { return m_capacity; }
+    QString statusPanelText(int panel) const;
+    void setStatusPanelText(int panel, const QString& text);
+    void setZeigenEnabled(bool enabled);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildUi();
+    void buildFrame2();
+    void buildFrame1();
+    void buildFrame3();
+    void buildOutside();
+    void buildMenus();
+    void buildStatusBar();
+    void connectHandlers();
+    void setWidthTwips(int width);
+    void updateLockPanels(quint32 nativeModifiers);
+    void listMousePress(QListView* list, QMouseEvent* event);
+
+    SettingsStore& m_store;
+    Prompt& m_prompt;
+    Platform m_platform;
+    TipLists m_tips;
+    MaxGrenzeTipps m_capacity;
+    bool m_ending = false;
+
+public:
+    // ---- controls, by their historic names (index 6 of txt_TipEingabe does not exist)
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame_Archiv = nullptr;
+    std::array<QWidget*, 2> Picture1{};
+    std::array<QLineEdit*, 15> txt_TipEingabe{};
+    QComboBox* txt_TipEingabeS = nullptr;
+    QLabel* txt_Superzahl = nullptr;
+    std::array<QLabel*, 5> LabelText{}; // 0, 1, 2, 4
+    std::array<QLabel*, 98> GeTipt{};
+    QListView* Liste_Tips = nullptr;
+    QListView* Liste_Tips2 = nullptr;
+    QStringListModel* m_tipsModel = nullptr;
+    QStringListModel* m_tips2Model = nullptr;
+    QCheckBox* Check_Tauschen = nullptr;
+    QLabel* txt_Tipps = nullptr;
+    QPushButton* cmd_Aufnehmen = nullptr;
+    QPushButton* cmd_Zufall = nullptr;
+    QPushButton* cmd_Loeschen = nullptr;
+    QPushButton* cmd_Loeschen1 = nullptr;
+    QPushButton* cmd_Paste = nullptr;
+    QPushButton* cmd_Print = nullptr;
+
+    QPushButton* cmd_Ziehung = nullptr;
+    std::array<QLabel*, 10> Label3{}; // 0–6, 8, 9
+    std::array<QLabel*, 2> Label{};
+    std::array<QLabel*, 16> Label_Auswerter{};
+    std::array<QPushButton*, 8> cmd_Zeigen{};
+    QPushButton* cmd_Reset = nullptr;
+    QPushButton* cmd_Reset2 = nullptr;
+    QPushButton* cmd_Uebernahme = nullptr;
+    QPushButton* cmd_neu = nullptr;
+    QPushButton* cmd_PasteAuswertung = nullptr;
+
+    QLabel* Label2 = nullptr;
+    std::array<QLabel*, 3> Label4{};
+    QLineEdit* txt_Super6 = nullptr;
+    QLineEdit* txt_Spiel77 = nullptr;
+    QDateEdit* ZiehungDatum = nullptr;
+    QPushButton* cmd_Load = nullptr;
+    QPushButton* cmd_Save = nullptr;
+    QListView* alle_Ziehungen = nullptr;
+    QStringListModel* m_archiveModel = nullptr;
+    QPushButton* cmd_ReMore = nullptr;
+
+    QLabel* Logo = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmd_More = nullptr;
+    QPushButton* cmd_Ende = nullptr;
+    std::array<QLabel*, 5> m_panels{};
+    QTimer* m_clock = nullptr;
+
+    // ---- menus
+    std::array<QMenu*, 3> Menue{};
+    QMenu* Menue_sonstiges = nullptr;
+    QMenu* Menue_Grenze = nullptr;
+    QMenu* MenueColor = nullptr;
+    QMenu* Eingabeart = nullptr;
+    QMenu* Menue_Internet = nullptr;
+    QMenu* Menue_Tools = nullptr;
+    QAction* Menue_Clean = nullptr;
+    std::array<QAction*, 2> Menue_TipClean{};
+    std::array<QAction*, 5> Max_Anzahl{};
+    std::array<QAction*, 2> ColorTipp{};
+    QAction* Zahlen_Ex = nullptr;
+    QAction* Zahlen_Im = nullptr;
+    QAction* Menue_Ende = nullptr;
+    std::array<QAction*, 2> Menue_Sort{};
+    std::array<QAction*, 2> TippEingabe{};
+    std::array<QAction*, 5> Menue_Hilfe{};
+    QAction* Menue_Info = nullptr;
+    QAction* Auswertung = nullptr;
+    QAction* zurWebseite = nullptr;
+    QAction* New_Version = nullptr;
+    QAction* Warnung = nullptr;
+    QAction* Tool_Loeschen = nullptr;
+    QAction* Tool_Aendern = nullptr;
+};

@@ -1,0 +1,32 @@
+#include "ui/platform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QRandomGenerator>
+#include <QWidget>
+
+Platform Platform::qt(QWidget* parent) {
+    Platform p;
+    p.chooseColor = [parent](const QColor& initial) -> std::optional<QColor> {
+        const QColor chosen = QColorDialog::getColor(initial, parent);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return chosen;
+    };
+    p.openFileName = [parent](const FileDialogRequest& request) {
+        return QFileDialog::getOpenFileName(parent, request.title, request.directory, request.filter);
+    };
+    p.saveFileName = [parent](const FileDialogRequest& request) {
+        QString start = request.directory;
+        if (!request.proposedName.isEmpty())
+            start += QLatin1Char('/') + request.proposedName;
+        return QFileDialog::getSaveFileName(parent, request.title, start, request.filter);
+    };
+    p.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    p.now = [] { return QDateTime::currentDateTime(); };
+    p.random = [] { return QRandomGenerator::global()->generateDouble(); };
+    p.beep = [] { QApplication::beep(); };
+    return p;
+}
