@@ -54,14 +54,29 @@ public:
     void refreshTipViews();
     void setTipCountPanel();
 
-    // ---- tip entry (completed with the entry handlers)
+    // ==== tip entry, adding, deleting, random tip, editing, capacity limit (main_window_entry.cpp)
     void TippEingabe_Click(int index);
     void cmd_Loeschen1_Click();
     void paintEntryColours();
+    void cmd_Aufnehmen_Click();
+    void Menue_Clean_Click();
+    // ==== end of tip entry
 
-    // ---- archive (completed with the archive handlers)
+    // ==== draw evaluation, hit lists, counters (main_window_draw.cpp)
+    void cmd_Ziehung_Click();
+    void Ziehung_Leeren();
+    // ==== end of draw evaluation
+
+    // ==== archive and statistics (main_window_archive.cpp)
     // Refills alle_Ziehungen and returns the number of stored draws.
     int Archiv_Auflisten();
+    // ==== end of archive
+
+    // ==== tip files, pasting tips, printing (main_window_exchange.cpp)
+    // ==== end of tip files
+
+    // ==== help, info, update check (main_window_info.cpp)
+    // ==== end of help
 
     // ---- access for the handlers of every part
     SettingsStore& store() { return m_store; }
@@ -90,12 +105,31 @@ private:
     void updateLockPanels(quint32 nativeModifiers);
     void listMousePress(QListView* list, QMouseEvent* event);
 
+    // Each area wires its own controls; called once from the constructor.
+    void connectEntryHandlers();
+    void connectDrawHandlers();
+    void connectArchiveHandlers();
+    void connectExchangeHandlers();
+    void connectInfoHandlers();
+    // Key and mouse events of the entry controls; true when the event was consumed.
+    bool entryEventFilter(QObject* watched, QEvent* event);
+
     SettingsStore& m_store;
     Prompt& m_prompt;
     Platform m_platform;
     TipLists m_tips;
     MaxGrenzeTipps m_capacity;
     bool m_ending = false;
+
+    // ---- state of the tip entry area
+
+    // ---- state of the draw area
+
+    // ---- state of the archive area
+
+    // ---- state of the exchange area
+
+    // ---- state of the info area
 
 public:
     // ---- controls, by their historic names (index 6 of txt_TipEingabe does not exist)
