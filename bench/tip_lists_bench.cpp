@@ -45,5 +45,3 @@ static void BM_TipsLesen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TipsLesen)->Arg(30000)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "app/program.h"
+#include "app/store_report.h"
 #include "settings/settings_store.h"
 #include "ui/icons.h"
 #include "ui/main_window.h"
@@ -26,21 +27,10 @@ int runQuotenblick(int argc, char** argv) {
 
     QtPrompt prompt;
     SettingsStore store;
-    const auto opened = store.open(SettingsStore::defaultPath());
-    if (opened.keptAside) {
-        prompt.show(Message::info(
-            QStringLiteral("Die Einstellungsdatei konnte nicht gelesen werden. Sie wurde unverändert aufbewahrt "
-                           "unter:") +
-                QLatin1Char('\r') + *opened.keptAside + QLatin1Char('\r') +
-                QStringLiteral("Das Programm startet mit den Grundeinstellungen."),
-            std::nullopt, Message::Icon::Exclamation));
-    } else if (store.path().isEmpty()) {
-        prompt.show(
-            Message::info(QStringLiteral("Die Einstellungsdatei konnte nicht angelegt werden:") + QLatin1Char('\r') +
-                              SettingsStore::defaultPath() + QLatin1Char('\r') +
-                              QStringLiteral("Tipps und Einstellungen werden in dieser Sitzung nicht gespeichert."),
-                          std::nullopt, Message::Icon::Exclamation));
-    }
+    const QString path = SettingsStore::defaultPath();
+    const auto opened = store.open(path);
+    if (const auto report = storeOpenReport(opened, path, store.path().isEmpty()))
+        prompt.show(*report);
 
     MainWindow window(store, prompt, Platform::qt(nullptr));
     prompt.setParent(&window);

@@ -40,7 +40,9 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
                     int height) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    b->setFont(QFont(QStringLiteral("Verdana"), 7));
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(11);
+    b->setFont(font);
     place(b, left, top, width, height);
     return b;
 }
@@ -91,8 +93,9 @@ void MainWindow::buildUi() {
     setObjectName(QStringLiteral("Lotto"));
     setWindowTitle(Program::WindowCaption);
     setWindowIcon(Icons::applicationIcon());
-    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
     setFont(font);
 
     auto* central = new QWidget(this);
@@ -141,7 +144,9 @@ void MainWindow::buildFrame2() {
         GeTipt[i] = front;
     }
 
-    txt_Superzahl = label(Frame2, QStringLiteral("txt_Superzahl"), QStringLiteral("Super Zahl"), 2250, 2040, 720, 195);
+    txt_Superzahl = label(Frame2, QStringLiteral("txt_Superzahl"), QStringLiteral("Super Zahl"), 2250, 2040, 660, 390);
+    txt_Superzahl->setWordWrap(true);
+    txt_Superzahl->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     txt_TipEingabeS = new QComboBox(Frame2);
     txt_TipEingabeS->setObjectName(QStringLiteral("txt_TipEingabeS"));
     txt_TipEingabeS->setEditable(false);
@@ -154,7 +159,10 @@ void MainWindow::buildFrame2() {
                                   QStringLiteral("Eingabe leeren"), 2010, 2820, 375, 315);
 
     txt_Tipps = label(Frame2, QStringLiteral("txt_Tipps"), QStringLiteral("Tippzahlen                  Superzahl"), 240,
-                      3180, 2415, 210);
+                      3180, 2700, 210);
+    QFont headingFont = txt_Tipps->font();
+    headingFont.setPixelSize(10);
+    txt_Tipps->setFont(headingFont);
 
     m_tipsModel = new QStringListModel(this);
     m_tips2Model = new QStringListModel(this);
@@ -191,8 +199,8 @@ void MainWindow::buildFrame1() {
     Picture1[1]->setObjectName(indexed("Picture1", 1));
     place(Picture1[1], 60, 180, 3735, 960);
     LabelText[1] = label(Picture1[1], indexed("LabelText", 1), QStringLiteral("gezogene Zahlen"), 60, 180, 2100, 195);
-    LabelText[4] = label(Picture1[1], indexed("LabelText", 4), QStringLiteral("Zusatz- zahl"), 2280, 0, 480, 390);
-    LabelText[2] = label(Picture1[1], indexed("LabelText", 2), QStringLiteral("Super- zahl"), 2880, 0, 480, 390);
+    LabelText[4] = label(Picture1[1], indexed("LabelText", 4), QStringLiteral("Zusatz- zahl"), 2180, 0, 675, 420);
+    LabelText[2] = label(Picture1[1], indexed("LabelText", 2), QStringLiteral("Super- zahl"), 2855, 0, 675, 420);
     for (QLabel* l : {LabelText[4], LabelText[2]}) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -200,7 +208,7 @@ void MainWindow::buildFrame1() {
     for (int i = 7; i <= 12; ++i)
         txt_TipEingabe[i] = field(Picture1[1], indexed("txt_TipEingabe", i), 2, 60 + 360 * (i - 7), 480, 375, 285);
     txt_TipEingabe[13] = field(Picture1[1], indexed("txt_TipEingabe", 13), 2, 2330, 480, 375, 285);
-    txt_TipEingabe[14] = field(Picture1[1], indexed("txt_TipEingabe", 14), 1, 2930, 480, 375, 285);
+    txt_TipEingabe[14] = field(Picture1[1], indexed("txt_TipEingabe", 14), 1, 3005, 480, 375, 285);
 
     cmd_PasteAuswertung = pictureButton(Frame1, QStringLiteral("cmd_PasteAuswertung"), Icons::paste(),
                                         QStringLiteral("Zahlen aus Zwischenablage einfügen"), 120, 1260, 375, 375);
@@ -212,9 +220,9 @@ void MainWindow::buildFrame1() {
     bold.setBold(true);
     cmd_Ziehung->setFont(bold);
 
-    Label[0] = label(Frame1, indexed("Label", 0), QStringLiteral("gesamt"), 240, 1845, 450, 210);
-    Label[1] = label(Frame1, indexed("Label", 1), QStringLiteral("aktuell"), 1140, 1845, 450, 210);
-    Label3[0] = label(Frame1, indexed("Label3", 0), QStringLiteral("Ergebnis"), 1680, 1845, 1260, 210);
+    Label[0] = label(Frame1, indexed("Label", 0), QStringLiteral("gesamt"), 165, 1845, 600, 210);
+    Label[1] = label(Frame1, indexed("Label", 1), QStringLiteral("aktuell"), 1080, 1845, 570, 210);
+    Label3[0] = label(Frame1, indexed("Label3", 0), QStringLiteral("Ergebnis"), 1650, 1845, 1260, 210);
     static const char* const classes[] = {"3er", "3er mit Zusatzzahl", "4er", "4er mit Zusatzzahl",
                                           "5er", "5er mit Zusatzzahl", "6er", "6er mit Superzahl"};
     static const QColor backgrounds[] = {QColor(224, 224, 224), QColor(224, 224, 224), QColor(224, 224, 224),
@@ -224,7 +232,7 @@ void MainWindow::buildFrame1() {
         const int top = 2100 + 285 * k;
         const int labelIndex = k < 6 ? k + 1 : k + 2; // Label3(7) does not exist
         Label3[labelIndex] =
-            label(Frame1, indexed("Label3", labelIndex), QString::fromUtf8(classes[k]), 1680, top + 30, 1320, 225);
+            label(Frame1, indexed("Label3", labelIndex), QString::fromUtf8(classes[k]), 1650, top + 15, 1590, 225);
         for (int counter : {8 + k, k}) {
             auto* l = label(Frame1, indexed("Label_Auswerter", counter), QStringLiteral("0"), counter >= 8 ? 240 : 1140,
                             top, 450, 255);
@@ -237,7 +245,10 @@ void MainWindow::buildFrame1() {
             l->setPalette(palette);
             Label_Auswerter[counter] = l;
         }
-        cmd_Zeigen[k] = button(Frame1, indexed("cmd_Zeigen", k), QStringLiteral("Zeigen"), 3030, top, 720, 255);
+        cmd_Zeigen[k] = button(Frame1, indexed("cmd_Zeigen", k), QStringLiteral("Zeigen"), 3255, top, 570, 255);
+        QFont small = cmd_Zeigen[k]->font();
+        small.setPixelSize(10);
+        cmd_Zeigen[k]->setFont(small);
         cmd_Zeigen[k]->setEnabled(false);
     }
     cmd_Uebernahme =
@@ -272,6 +283,7 @@ void MainWindow::buildFrame3() {
     ZiehungDatum->setCalendarPopup(true);
     ZiehungDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     ZiehungDatum->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+    ZiehungDatum->setDate(m_platform.now().date());
     place(ZiehungDatum, 120, 300, 1560, 330);
     cmd_Load = button(Frame_Archiv, QStringLiteral("cmd_Load"), QStringLiteral("Laden"), 1770, 255, 1005, 345);
     cmd_Save = button(Frame_Archiv, QStringLiteral("cmd_Save"), QStringLiteral("Speichern"), 1770, 660, 1005, 345);
