@@ -1,5 +1,10 @@
 #include "settings/settings_store.h"
 #include "tips/tip_lists.h"
+#include "ui/main_window.h"
+#include "ui/prompt.h"
+
+#include <QCheckBox>
+#include <QDir>
 
 #include <QTemporaryDir>
 
@@ -45,3 +50,50 @@ static void BM_TipsLesen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TipsLesen)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+class SilentPrompt : public Prompt {
+public:
+    Message::Button show(const Message& message) override {
+        return message.buttons == Message::Buttons::YesNo ? Message::Button::Yes : Message::Button::Ok;
+    }
+};
+
+void fillStore(SettingsStore& store, int count) {
+    SettingsStore::Transaction t(store);
+    for (int i = 0; i < count; ++i)
+        store.write("Tip", QStringLiteral("Tip%1").arg(i), tipText(i));
+    t.commit();
+}
+
+} // namespace
+
+static void BM_Reorder(benchmark::State& state) {
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    SettingsStore store;
+    store.open(dir.filePath("bench.sqlite"));
+    fillStore(store, int(state.range(0)));
+    SilentPrompt prompt;
+    MainWindow window(store, prompt, Platform::qt(nullptr));
+    for (auto _ : state) {
+        window.Check_Tauschen->setChecked(true);
+        window.Check_Tauschen->setChecked(false);
+    }
+}
+BENCHMARK(BM_Reorder)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+static void BM_Startup(benchmark::State& state) {
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    SettingsStore store;
+    store.open(dir.filePath("bench.sqlite"));
+    fillStore(store, int(state.range(0)));
+    SilentPrompt prompt;
+    for (auto _ : state) {
+        MainWindow window(store, prompt, Platform::qt(nullptr));
+        benchmark::DoNotOptimize(window.tipLists().count());
+    }
+}
+BENCHMARK(BM_Startup)->Arg(30000)->Unit(benchmark::kMillisecond);

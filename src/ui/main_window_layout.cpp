@@ -116,11 +116,11 @@ void MainWindow::buildFrame2() {
     Frame2->setObjectName(QStringLiteral("Frame2"));
     place(Frame2, 120, 0, 3015, 5655);
 
-    LabelText[0] = label(Frame2, indexed("LabelText", 0), QStringLiteral("mein neuer Tipp"), 120, 180, 2100, 195);
+    LabelText[0] = label(Frame2, indexed("LabelText", 0), QStringLiteral("mein neuer Tipp"), 120, 225, 2100, 195);
 
     Picture1[0] = new QWidget(Frame2);
     Picture1[0]->setObjectName(indexed("Picture1", 0));
-    place(Picture1[0], 0, 330, 2340, 300);
+    place(Picture1[0], 0, 435, 2340, 300);
     for (int i = 0; i < 6; ++i)
         txt_TipEingabe[i] = field(Picture1[0], indexed("txt_TipEingabe", i), 2, 120 + 360 * i, 0, 375, 285);
 
@@ -144,13 +144,13 @@ void MainWindow::buildFrame2() {
         GeTipt[i] = front;
     }
 
-    txt_Superzahl = label(Frame2, QStringLiteral("txt_Superzahl"), QStringLiteral("Super Zahl"), 2250, 2040, 660, 390);
+    txt_Superzahl = label(Frame2, QStringLiteral("txt_Superzahl"), QStringLiteral("Super Zahl"), 2325, 2040, 630, 390);
     txt_Superzahl->setWordWrap(true);
     txt_Superzahl->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     txt_TipEingabeS = new QComboBox(Frame2);
     txt_TipEingabeS->setObjectName(QStringLiteral("txt_TipEingabeS"));
     txt_TipEingabeS->setEditable(false);
-    place(txt_TipEingabeS, 2250, 2460, 660, 315);
+    place(txt_TipEingabeS, 2325, 2460, 630, 315);
 
     cmd_Aufnehmen = button(Frame2, QStringLiteral("cmd_Aufnehmen"), QStringLiteral("Aufnehmen"), 240, 2820, 1230, 315);
     cmd_Paste = pictureButton(Frame2, QStringLiteral("cmd_Paste"), Icons::paste(),
@@ -168,9 +168,9 @@ void MainWindow::buildFrame2() {
     m_tips2Model = new QStringListModel(this);
     Liste_Tips = listView(Frame2, QStringLiteral("Liste_Tips"), m_tipsModel);
     Liste_Tips2 = listView(Frame2, QStringLiteral("Liste_Tips2"), m_tips2Model);
-    QFont listFont(QStringLiteral("Courier New"), 8);
-    listFont.setStyleHint(QFont::TypeWriter);
     for (QListView* list : {Liste_Tips, Liste_Tips2}) {
+        QFont listFont = list->font();
+        listFont.setPixelSize(10);
         list->setFont(listFont);
         QPalette palette = list->palette();
         palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
