@@ -136,6 +136,14 @@ void SettingsStore::close() {
     }
 }
 
+bool SettingsStore::finish(int result) {
+    if (result == SQLITE_DONE)
+        return true;
+    if (m_onWriteFailure)
+        m_onWriteFailure(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    return false;
+}
+
 bool SettingsStore::exec(const char* sql) const {
     return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -169,7 +177,7 @@ bool SettingsStore::write(const QString& section, const QString& key, const QStr
     st.bind(1, section);
     st.bind(2, key);
     st.bind(3, value);
-    return st.step() == SQLITE_DONE;
+    return finish(st.step());
 }
 
 bool SettingsStore::remove(const QString& section) {
@@ -177,7 +185,7 @@ bool SettingsStore::remove(const QString& section) {
     if (!st.ok())
         return false;
     st.bind(1, section);
-    return st.step() == SQLITE_DONE;
+    return finish(st.step());
 }
 
 bool SettingsStore::remove(const QString& section, const QString& key) {
@@ -186,7 +194,7 @@ bool SettingsStore::remove(const QString& section, const QString& key) {
         return false;
     st.bind(1, section);
     st.bind(2, key);
-    return st.step() == SQLITE_DONE;
+    return finish(st.step());
 }
 
 QList<SettingsStore::Entry> SettingsStore::entries(const QString& section) const {
@@ -271,6 +279,8 @@ std::optional<QString> SettingsStore::removeLowestTip(const QString& section, co
 SettingsStore::Transaction::Transaction(SettingsStore& store)
     : m_store(store) {
     m_active = m_store.exec("BEGIN IMMEDIATE");
+    if (!m_active && m_store.m_onWriteFailure)
+        m_store.m_onWriteFailure(QString::fromUtf8(sqlite3_errmsg(m_store.m_db)));
 }
 
 SettingsStore::Transaction::~Transaction() {

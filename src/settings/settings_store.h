@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 struct sqlite3;
@@ -52,6 +53,10 @@ public:
     // reads as the empty text). Returns the deleted key, or nothing when none matched or it did not exist.
     std::optional<QString> removeLowestTip(const QString& section, const QString& text, int maxIndex);
 
+    // Called with the database's error text when a change could not be written (the file stayed
+    // locked by another program past the wait, the disk is full, …). Nothing stored before is lost.
+    void setWriteFailureHandler(std::function<void(const QString&)> handler) { m_onWriteFailure = std::move(handler); }
+
     // Bulk writes in one transaction; rolled back unless commit() is called.
     class Transaction {
     public:
@@ -69,7 +74,9 @@ public:
 private:
     bool exec(const char* sql) const;
     bool openFile(const QString& path, QString* error);
+    bool finish(int stepResult);
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    std::function<void(const QString&)> m_onWriteFailure;
 };

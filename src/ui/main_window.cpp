@@ -36,6 +36,7 @@ MainWindow::MainWindow(SettingsStore& store, Prompt& prompt, Platform platform, 
     , m_store(store)
     , m_prompt(prompt)
     , m_platform(std::move(platform)) {
+    m_store.setWriteFailureHandler([this](const QString& error) { reportWriteFailure(error); });
     buildUi();
     connectHandlers();
 
@@ -183,6 +184,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!m_ending)
         cmd_Ende_Click();
     event->accept();
+}
+
+void MainWindow::reportWriteFailure(const QString& error) {
+    // One box per user action, however many writes of it failed.
+    if (m_writeFailureShown)
+        return;
+    m_writeFailureShown = true;
+    QTimer::singleShot(0, this, [this] { m_writeFailureShown = false; });
+    m_prompt.show(Message::info(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.") +
+                                    QLatin1Char('\r') + error + QLatin1Char('\r') +
+                                    QStringLiteral("Vielleicht hält ein anderes Programm die Einstellungsdatei "
+                                                   "gesperrt. Bitte versuchen Sie es gleich noch einmal."),
+                                std::nullopt, Message::Icon::Exclamation));
 }
 
 void MainWindow::setWidthTwips(int width) {

@@ -102,6 +102,7 @@ private:
     void buildStatusBar();
     void connectHandlers();
     void setWidthTwips(int width);
+    void reportWriteFailure(const QString& error);
     void updateLockPanels(quint32 nativeModifiers);
     void listMousePress(QListView* list, QMouseEvent* event);
 
@@ -119,6 +120,7 @@ private:
     Platform m_platform;
     TipLists m_tips;
     MaxGrenzeTipps m_capacity;
+    bool m_writeFailureShown = false;
     bool m_ending = false;
 
     // ---- state of the tip entry area
