@@ -76,6 +76,13 @@ public:
     // ==== end of tip files
 
     // ==== help, info, update check (main_window_info.cpp)
+    void Menue_Hilfe_Click(int index);
+    void Logo_Click();
+    void New_Version_Click();
+    void zurWebseite_Click();
+    // Where the update check fetches the version file; tests point it at their own server.
+    void setUpdateUrl(const QUrl& url) { m_updateUrl = url; }
+    QUrl updateUrl() const { return m_updateUrl; }
     // ==== end of help
 
     // ---- access for the handlers of every part
@@ -132,6 +139,7 @@ private:
     // ---- state of the exchange area
 
     // ---- state of the info area
+    QUrl m_updateUrl; // set to the production address in connectInfoHandlers()
 
 public:
     // ---- controls, by their historic names (index 6 of txt_TipEingabe does not exist)

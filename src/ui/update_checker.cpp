@@ -1,0 +1,36 @@
+#include "ui/update_checker.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <memory>
+
+UpdateChecker::UpdateChecker(QUrl url, std::chrono::milliseconds timeout)
+    : m_url(std::move(url))
+    , m_timeout(timeout) {}
+
+QString UpdateChecker::fetch() const {
+    QNetworkAccessManager network;
+    QNetworkRequest request(m_url);
+    std::unique_ptr<QNetworkReply> reply(network.get(request));
+
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    deadline.start(m_timeout);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    deadline.stop();
+
+    // An error status means the file is not there: its page is no version text.
+    if (reply->error() != QNetworkReply::NoError)
+        return QString();
+    QStringDecoder decode(QStringDecoder::Utf8);
+    return decode(reply->readAll());
+}
