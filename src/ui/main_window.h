@@ -3,6 +3,7 @@
 #include "app/capacity_limit.h"
 #include "tips/tip_lists.h"
 #include "ui/platform.h"
+#include "ui/tip_printer.h"
 
 #include <QMainWindow>
 
@@ -60,6 +61,8 @@ public:
     void paintEntryColours();
     void cmd_Aufnehmen_Click();
     void Menue_Clean_Click();
+    // A click on front box `index` (0 to 48) of the ticket.
+    void GeTipt_Click(int index);
     // ==== end of tip entry
 
     // ==== draw evaluation, hit lists, counters (main_window_draw.cpp)
@@ -73,6 +76,12 @@ public:
     // ==== end of archive
 
     // ==== tip files, pasting tips, printing (main_window_exchange.cpp)
+    void Zahlen_Ex_Click();
+    void Zahlen_Im_Click();
+    void cmd_Paste_Click();
+    void cmd_Print_Click();
+    // The printer "Drucken" uses; tests replace it.
+    DefaultPrinter& defaultPrinter() { return m_defaultPrinter; }
     // ==== end of tip files
 
     // ==== help, info, update check (main_window_info.cpp)
@@ -137,6 +146,7 @@ private:
     // ---- state of the archive area
 
     // ---- state of the exchange area
+    DefaultPrinter m_defaultPrinter = DefaultPrinter::qt();
 
     // ---- state of the info area
     QUrl m_updateUrl; // set to the production address in connectInfoHandlers()

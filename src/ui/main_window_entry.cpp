@@ -31,6 +31,8 @@ void MainWindow::cmd_Aufnehmen_Click() {}
 
 void MainWindow::Menue_Clean_Click() {}
 
+void MainWindow::GeTipt_Click(int) {}
+
 // ---------------------------------------------------------------- tip entry
 
 void MainWindow::paintEntryColours() {

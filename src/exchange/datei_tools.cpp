@@ -1,0 +1,205 @@
+#include "exchange/datei_tools.h"
+
+#include "app/capacity_limit.h"
+#include "exchange/tip_file.h"
+#include "settings/keys.h"
+#include "settings/settings_store.h"
+#include "tips/tip_lists.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <vector>
+
+namespace DateiTools {
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+
+Message doneMessage(const QString& text) {
+    return Message::info(text, QStringLiteral("Fertig"), Message::Icon::Information);
+}
+
+Message loadedWithErrors(int loaded, const QString& reason) {
+    return doneMessage(QString::number(loaded) +
+                       QStringLiteral(" Datensätze wurden geladen, jedoch sind Fehler aufgetreten.") + CR +
+                       QStringLiteral("Fehler: ") + reason);
+}
+
+// The index of a key written the canonical way ("Tip7", never "Tip07"), up to `max`.
+std::optional<int> tipIndex(const QString& key, int max) {
+    if (!key.startsWith(QLatin1String("Tip")) || key.size() < 4 || key.size() > 9)
+        return std::nullopt;
+    const QStringView digits = QStringView(key).mid(3);
+    if (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    if (value > max)
+        return std::nullopt;
+    return value;
+}
+
+// The first key "Tip0" … "Tip<max>" that reads as the empty text, searched in memory: the keys in
+// use are read once, and since the import only fills keys the search goes on where it stopped.
+class FreeTipKeys {
+public:
+    FreeTipKeys(const SettingsStore& store, int max)
+        : m_used(size_t(max) + 1, false) {
+        for (const auto& [key, value] : store.entries(Keys::Tip)) {
+            if (value.isEmpty())
+                continue;
+            if (const auto index = tipIndex(key, max))
+                m_used[size_t(*index)] = true;
+        }
+    }
+    std::optional<int> take() {
+        while (m_next < m_used.size() && m_used[m_next])
+            ++m_next;
+        if (m_next >= m_used.size())
+            return std::nullopt;
+        m_used[m_next] = true;
+        return int(m_next);
+    }
+
+private:
+    std::vector<bool> m_used;
+    size_t m_next = 0;
+};
+
+} // namespace
+
+Message exportImpossibleMessage() {
+    return Message::info(QStringLiteral("Export nicht möglich, es sind keine Tips vorhanden."),
+                         QStringLiteral("Hinweis"), Message::Icon::Critical);
+}
+
+Message clearFirstQuestion() {
+    return Message::question(QStringLiteral("Wollen Sie die vorhanden Tips zuvor alle löschen?"),
+                             QStringLiteral("Frage"), Message::Icon::Question, Message::Button::No);
+}
+
+Message replaceQuestion(const QString& fileName, const QString& title) {
+    return Message::question(QStringLiteral("Die Datei \"") + QFileInfo(fileName).fileName() +
+                                 QStringLiteral("\" ist bereits vorhanden.") + CR +
+                                 QStringLiteral("Soll sie ersetzt werden?"),
+                             title, Message::Icon::Question, Message::Button::No);
+}
+
+ExportResult Tips_Exportieren(const SettingsStore& store, const QString& fileName) {
+    ExportResult result;
+    const auto failed = [&](const QString& platformText) {
+        result.ok = false;
+        result.written = 0;
+        result.message = doneMessage(QStringLiteral("Das Speichern war Fehlerhaft.") + CR + QStringLiteral("Fehler: ") +
+                                     TipFile::writeErrorText(fileName, platformText));
+        return result;
+    };
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+
+    const auto entries = store.entries(Keys::Tip);
+    QByteArray data;
+    data.reserve(qsizetype(entries.size()) * TipFile::RecordLength);
+    for (const auto& entry : entries)
+        data += TipFile::encodeRecord(entry.second);
+    // A short write or a failed commit leaves the old file as it was: that is reported, never a success.
+    if (file.write(data) != data.size())
+        return failed(file.errorString());
+    if (!file.commit())
+        return failed(file.errorString());
+
+    result.ok = true;
+    result.written = int(entries.size());
+    result.message = doneMessage(QStringLiteral("Speichern fertig.") + CR + QString::number(result.written) +
+                                 QStringLiteral(" Datensätze wurden gespeichert"));
+    return result;
+}
+
+ImportResult Tips_Importieren(SettingsStore& store, TipLists& lists, const QString& fileName, int anhaengen,
+                              const MaxGrenzeTipps& capacity, bool tauschen) {
+    ImportResult result;
+    const auto restoreOrders = [&] {
+        lists.Tips2_Drehen();
+        lists.Tips_Sortieren(tauschen);
+    };
+
+    TipFileReader reader;
+    if (!reader.open(fileName)) {
+        result.beforeRefresh.append(loadedWithErrors(0, reader.errorText()));
+        restoreOrders();
+        return result;
+    }
+
+    const int countBefore = lists.count();
+    const int limit = capacity.Grenze() > 0 ? int(capacity.Grenze()) : 0;
+    std::optional<FreeTipKeys> freeKeys;
+    if (anhaengen == 1)
+        freeKeys.emplace(store, limit);
+
+    bool invalid = false;
+    bool storeFailed = false;
+    int r = 1;
+    {
+        SettingsStore::Transaction transaction(store);
+        while (true) {
+            if (capacity.isFull(lists.count())) {
+                result.beforeRefresh.append(
+                    Message::info(QStringLiteral("Liste ist voll, kann keine weiteren Tips aufnehmen."),
+                                  QStringLiteral("Sorry"), Message::Icon::Critical));
+                break;
+            }
+            const auto field = reader.next();
+            if (!field)
+                break;
+            if (!TipFile::isTipRecord(*field)) {
+                invalid = true;
+                break;
+            }
+            const QString tip = TipFile::trimBlanks(*field);
+            lists.append(tip);
+            std::optional<int> index;
+            if (anhaengen == 1)
+                index = freeKeys->take();
+            else
+                index = r - 1;
+            if (index && !store.write(Keys::Tip, Keys::tip(*index), tip))
+                storeFailed = true;
+            ++r;
+        }
+        if (!transaction.commit() && r > 1)
+            storeFailed = true;
+    }
+    result.loaded = r - 1;
+
+    if (storeFailed) {
+        // The lists show what the store really holds, and the message says how much that is.
+        lists.Tips_Lesen(store, tauschen);
+        const int taken = qMax(0, lists.count() - countBefore);
+        result.loaded = taken;
+        result.afterRefresh.append(
+            loadedWithErrors(taken, QStringLiteral("Die Tipps konnten nicht alle gespeichert werden.")));
+        return result;
+    }
+
+    if (invalid) {
+        result.beforeRefresh.append(Message::info(
+            QStringLiteral("Datei ist keine gültige Lottodatei !") + CR + QStringLiteral("Vorgang wird abgebrochen.") +
+                CR + CR + QString::number(result.loaded) + QStringLiteral(" Datensätze wurden geladen."),
+            QStringLiteral("Fehler"), Message::Icon::Critical));
+    } else {
+        result.afterRefresh.append(doneMessage(QStringLiteral("Fertig.") + CR + QString::number(result.loaded) +
+                                               QStringLiteral(" Datensätze wurden geladen.")));
+    }
+    restoreOrders();
+    return result;
+}
+
+} // namespace DateiTools
