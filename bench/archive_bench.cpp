@@ -7,7 +7,7 @@
 #include "ui/main_window.h"
 #include "ui/prompt.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,17 +57,6 @@ public:
     }
 };
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "quotenblick_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
-
 } // namespace
 
 static void BM_ZahlenStatistik(benchmark::State& state) {
@@ -81,7 +70,6 @@ BENCHMARK(BM_ZahlenStatistik)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 // The listing as the main window runs it: file read, lines formatted, list model filled, view updated.
 static void BM_ArchivAuflisten(benchmark::State& state) {
-    ensureApplication();
     const ArchiveDirectory archive(int(state.range(0)));
     SettingsStore store;
     store.open(QDir(archive.path()).filePath(QStringLiteral("store.sqlite")));
