@@ -6,6 +6,7 @@
 #include "ui/tip_printer.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
@@ -73,6 +74,19 @@ public:
     // ==== archive and statistics (main_window_archive.cpp)
     // Refills alle_Ziehungen and returns the number of stored draws.
     int Archiv_Auflisten();
+    // Refills alle_Ziehungen and shows the count in the caption of Frame_Archiv.
+    void Frame_Archiv_Aktualisieren();
+    void Ziehung_Laden();
+    void Ziehung_Speichern();
+    void cmd_Load_Click();
+    void cmd_Save_Click();
+    void ZiehungDatum_Change();
+    void alle_Ziehungen_Click(int row);
+    void Warnung_Click();
+    // Opens the statistics window, or brings it to the front when it is open.
+    void Auswertung_Click();
+    // The open statistics window, or null.
+    class StatisticsWindow* statisticsWindow() const;
     // ==== end of archive
 
     // ==== tip files, pasting tips, printing (main_window_exchange.cpp)
@@ -144,6 +158,8 @@ private:
     // ---- state of the draw area
 
     // ---- state of the archive area
+    QList<QDate> m_archiveDates; // the date of each line of alle_Ziehungen, invalid for lines naming none
+    QPointer<class StatisticsWindow> m_statistics;
 
     // ---- state of the exchange area
     DefaultPrinter m_defaultPrinter = DefaultPrinter::qt();

@@ -1,0 +1,132 @@
+#include "ui/statistics_window.h"
+
+#include "archive/load_save.h"
+#include "ui/icons.h"
+#include "ui/number_chart.h"
+#include "ui/number_counts_model.h"
+#include "ui/prompt.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString indexed(const char* name, int index) {
+    return QString::fromUtf8(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(Prompt& prompt, std::function<void()> archiveDeleted, QWidget* parent)
+    : QMainWindow(parent)
+    , m_prompt(prompt)
+    , m_archiveDeleted(std::move(archiveDeleted))
+    , m_model(new NumberCountsModel(this)) {
+    setObjectName(QStringLiteral("Durchschnitt"));
+    setWindowTitle(QStringLiteral("Zahlenstatistik"));
+
+    Menue = menuBar()->addMenu(QStringLiteral("Ziehungszahlen"));
+    Menue->setObjectName(QStringLiteral("Menü"));
+    Menue->menuAction()->setObjectName(QStringLiteral("Menü"));
+    cmd_Refresh = Menue->addAction(QStringLiteral("Refresh"));
+    cmd_Refresh->setObjectName(QStringLiteral("cmd_Refresh"));
+    cmd_Loeschen = Menue->addAction(QStringLiteral("Löschen"));
+    cmd_Loeschen->setObjectName(QStringLiteral("cmd_Löschen"));
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
+
+    Frame2 = new QGroupBox(QStringLiteral("die 6 häufigsten Zahlen"), central);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* places = new QGridLayout(Frame2);
+    for (int k = 0; k < 6; ++k) {
+        Label3[k] = label(Frame2, indexed("Label3", k), QStringLiteral("Zahl ") + QString::number(k + 1));
+        Top6[k] = label(Frame2, indexed("Top6", k), QStringLiteral("?"));
+        Top6[k]->setMinimumWidth(Top6[k]->fontMetrics().horizontalAdvance(QStringLiteral("49 (99999x)")));
+        QFont bold = Top6[k]->font();
+        bold.setBold(true);
+        Top6[k]->setFont(bold);
+        places->addWidget(Label3[k], 0, k, Qt::AlignHCenter);
+        places->addWidget(Top6[k], 1, k, Qt::AlignHCenter);
+    }
+    layout->addWidget(Frame2);
+
+    // Seven numbers to a row, each name with its count beside it.
+    Frame1 = new QGroupBox(QStringLiteral("vorkommen aller Zahlen"), central);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* counters = new QGridLayout(Frame1);
+    counters->setHorizontalSpacing(4);
+    for (int i = 0; i < 49; ++i) {
+        Label2[i] = label(Frame1, indexed("Label2", i), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        Wert[i] = label(Frame1, indexed("Wert", i), QStringLiteral("0"));
+        Wert[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Wert[i]->setMinimumWidth(Wert[i]->fontMetrics().horizontalAdvance(QStringLiteral("99999")));
+        Wert[i]->setFrameShape(QFrame::StyledPanel);
+        counters->addWidget(Label2[i], i / 7, 2 * (i % 7));
+        counters->addWidget(Wert[i], i / 7, 2 * (i % 7) + 1);
+    }
+    layout->addWidget(Frame1);
+
+    Balken = new NumberChart(m_model, central);
+    layout->addWidget(Balken, 1);
+
+    txt_Ziehungen = label(central, QStringLiteral("txt_Ziehungen"), QString());
+    layout->addWidget(txt_Ziehungen);
+
+    auto* buttons = new QHBoxLayout;
+    cmd_Refresh2 = new QPushButton(QStringLiteral("Refresh"), central);
+    cmd_Refresh2->setObjectName(QStringLiteral("cmd_Refresh2"));
+    cmd_Close = new QPushButton(central);
+    cmd_Close->setObjectName(QStringLiteral("cmd_Close"));
+    cmd_Close->setIcon(Icons::close());
+    cmd_Close->setToolTip(QStringLiteral("Schließen"));
+    cmd_Close->setAccessibleName(QStringLiteral("Schließen"));
+    buttons->addWidget(cmd_Refresh2);
+    buttons->addStretch(1);
+    buttons->addWidget(cmd_Close);
+    layout->addLayout(buttons);
+
+    connect(m_model, &NumberCountsModel::changed, this, &StatisticsWindow::showCounts);
+    connect(cmd_Refresh, &QAction::triggered, this, &StatisticsWindow::refresh);
+    connect(cmd_Refresh2, &QPushButton::clicked, this, &StatisticsWindow::refresh);
+    connect(cmd_Loeschen, &QAction::triggered, this, &StatisticsWindow::cmd_Loeschen_Click);
+    connect(cmd_Close, &QPushButton::clicked, this, &QWidget::close);
+
+    refresh();
+}
+
+void StatisticsWindow::refresh() {
+    m_model->setStatistics(LoadSave::Zahlen_Statistik());
+}
+
+void StatisticsWindow::showCounts() {
+    const NumberStatistics& statistics = m_model->statistics();
+    for (int i = 0; i < 49; ++i)
+        Wert[i]->setText(QString::number(statistics.count(i + 1)));
+    for (int k = 0; k < 6; ++k)
+        Top6[k]->setText(statistics.placeText(k));
+    txt_Ziehungen->setText(statistics.statusText());
+}
+
+void StatisticsWindow::cmd_Loeschen_Click() {
+    if (!LoadSave::Archiv_Loeschen([this](const Message& m) { return m_prompt.show(m); }))
+        return;
+    // Counting opens the archive again, which leaves an empty lotto.sav behind.
+    refresh();
+    if (m_archiveDeleted)
+        m_archiveDeleted();
+}
