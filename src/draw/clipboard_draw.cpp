@@ -1,0 +1,28 @@
+#include "draw/clipboard_draw.h"
+
+namespace ClipboardDraw {
+
+std::variant<DrawFields::Texts, Message> parse(const std::optional<QString>& text) {
+    if (!text || text->isEmpty())
+        return Message::info(QStringLiteral("Es befindet sich kein Lottotipp in der Zwischenablage."), std::nullopt,
+                             Message::Icon::Information);
+
+    QString digits = *text;
+    digits.remove(QLatin1Char(' '));
+    digits.remove(QLatin1Char('\t'));
+    bool allDigits = digits.size() == 15;
+    for (QChar c : digits)
+        allDigits = allDigits && c >= u'0' && c <= u'9';
+    if (!allDigits)
+        return Message::info(QStringLiteral("Der Inhalt der Zwischenablage kann nicht verwendet werden.") +
+                                 QLatin1Char('\r') + QStringLiteral("gelesen: ") + *text,
+                             std::nullopt, Message::Icon::Critical);
+
+    DrawFields::Texts fields;
+    for (int i = 0; i < 7; ++i)
+        fields[i] = digits.mid(2 * i, 2);
+    fields[7] = digits.mid(14, 1);
+    return fields;
+}
+
+} // namespace ClipboardDraw

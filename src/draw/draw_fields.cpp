@@ -1,0 +1,48 @@
+#include "draw/draw_fields.h"
+
+#include "settings/keys.h"
+#include "settings/settings_store.h"
+
+namespace DrawFields {
+
+Check Ziehung_Pruefen(const Texts& fields) {
+    Check check{fields, std::nullopt};
+    Texts& f = check.fields;
+    for (int i = 0; i < 7; ++i) {
+        if (f[i].isEmpty()) {
+            check.message = Message::info(QStringLiteral("Es fehlen noch Zahlen bei der Ziehung."),
+                                          QStringLiteral("Unvollständig"), Message::Icon::Information);
+            return check;
+        }
+        if (f[i].size() == 1)
+            f[i].prepend(QLatin1Char('0'));
+    }
+    for (int i = 0; i < 7; ++i) {
+        for (int j = i + 1; j < 7; ++j) {
+            if (f[i] == f[j]) {
+                check.message = Message::info(QStringLiteral("Eine Zahl ist doppelt."), QStringLiteral("Fehler"),
+                                              Message::Icon::Exclamation);
+                return check;
+            }
+        }
+    }
+    return check;
+}
+
+void Ziehung_Merken(SettingsStore& store, const Texts& fields) {
+    SettingsStore::Transaction transaction(store);
+    for (int i = 0; i < Count; ++i)
+        store.write(Keys::Ziehung, Keys::zahl(i), fields[i]);
+    transaction.commit();
+}
+
+} // namespace DrawFields
+
+Ziehungszahlen Ziehungszahlen::fromFields(const DrawFields::Texts& fields) {
+    Ziehungszahlen z;
+    for (int i = 0; i < 6; ++i)
+        z.zahlen[i] = fields[i];
+    z.zusatzzahl = fields[6];
+    z.superzahl = fields[7];
+    return z;
+}

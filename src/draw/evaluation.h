@@ -1,0 +1,43 @@
+#pragma once
+
+#include "draw/draw_fields.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// Hit classes 0 … 7: "3er", "3er mit Zusatzzahl", "4er", "4er mit Zusatzzahl", "5er",
+// "5er mit Zusatzzahl", "6er", "6er mit Superzahl". Class k is counted in Label_Auswerter(k),
+// totalled in Label_Auswerter(8 + k) and listed by cmd_Zeigen(k).
+namespace Trefferklasse {
+constexpr int Count = 8;
+} // namespace Trefferklasse
+
+// One tip of a hit list: its 0-based position in the evaluation list and its text.
+struct Treffer {
+    int position = 0;
+    QString tip;
+    bool operator==(const Treffer&) const = default;
+};
+// The tips of one class in ascending position.
+using Trefferliste = std::vector<Treffer>;
+
+// The result of one evaluation: a count and a hit list per class.
+struct Auswertungsergebnis {
+    std::array<int, Trefferklasse::Count> counts{};
+    std::array<Trefferliste, Trefferklasse::Count> lists;
+    bool operator==(const Auswertungsergebnis&) const = default;
+};
+
+// Classifies one tip text by comparing it piece by piece with the draw: the two characters at
+// each of the offsets 0, 4, … 20 against the six numbers and the Zusatzzahl, the character at
+// offset 26 against the Superzahl. A text that is not a well-formed tip usually falls into no class.
+std::optional<int> Tipp_Einstufen(QStringView tip, const Ziehungszahlen& z);
+
+// Classifies every tip of the evaluation list, in list order. Gives exactly the result of
+// Tipp_Einstufen on every entry.
+Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahlen& z);

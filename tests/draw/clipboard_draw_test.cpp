@@ -1,0 +1,65 @@
+#include "draw/clipboard_draw.h"
+#include "printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Texts = DrawFields::Texts;
+
+const Texts Fields{"03", "11", "17", "28", "40", "49", "05", "5"};
+
+Message unusable(const QString& text) {
+    return Message::info("Der Inhalt der Zwischenablage kann nicht verwendet werden.\rgelesen: " + text, std::nullopt,
+                         Message::Icon::Critical);
+}
+
+struct PasteCase {
+    const char* name;
+    QString text;
+    std::variant<Texts, Message> expected;
+};
+
+class ClipboardDrawParse : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(ClipboardDrawParse, FillsFieldsOrRefuses) {
+    const PasteCase& c = GetParam();
+    const auto result = ClipboardDraw::parse(c.text);
+    if (const auto* fields = std::get_if<Texts>(&c.expected)) {
+        ASSERT_TRUE(std::holds_alternative<Texts>(result));
+        EXPECT_EQ(std::get<Texts>(result), *fields);
+    } else {
+        ASSERT_TRUE(std::holds_alternative<Message>(result));
+        EXPECT_EQ(std::get<Message>(result), std::get<Message>(c.expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClipboardDrawParse,
+    ::testing::Values(PasteCase{"blanks", "03 11 17 28 40 49 05 5", Fields},
+                      PasteCase{"noSeparators", "031117284049055", Fields},
+                      PasteCase{"tabs", "03\t11\t17\t28\t40\t49\t05\t5", Fields},
+                      PasteCase{"blanksAnywhere", "  0 31117 \t 284049 055 ", Fields},
+                      PasteCase{"notCheckedHere", "01 02 03 04 05 06 07 5",
+                                Texts{"01", "02", "03", "04", "05", "06", "07", "5"}},
+                      PasteCase{"outOfRangeAndDoubledPass", "00 50 50 99 12 13 14 0",
+                                Texts{"00", "50", "50", "99", "12", "13", "14", "0"}},
+                      PasteCase{"trailingLineBreak", "03 11 17 28 40 49 05 5\n", unusable("03 11 17 28 40 49 05 5\n")},
+                      PasteCase{"trailingCrLf", "031117284049055\r\n", unusable("031117284049055\r\n")},
+                      PasteCase{"fourteenDigits", "03 11 17 28 40 49 05", unusable("03 11 17 28 40 49 05")},
+                      PasteCase{"sixteenDigits", "03 11 17 28 40 49 05 55", unusable("03 11 17 28 40 49 05 55")},
+                      PasteCase{"sign", "+3111728404905 5", unusable("+3111728404905 5")},
+                      PasteCase{"decimalSeparator", "03,11,17284049055", unusable("03,11,17284049055")},
+                      PasteCase{"letters", "O3 11 17 28 40 49 05 5", unusable("O3 11 17 28 40 49 05 5")},
+                      PasteCase{"nonAsciiDigit", "٠3 11 17 28 40 49 05 5", unusable("٠3 11 17 28 40 49 05 5")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClipboardDrawParse, NoTextOnTheClipboard) {
+    const Message none = Message::info("Es befindet sich kein Lottotipp in der Zwischenablage.", std::nullopt,
+                                       Message::Icon::Information);
+    const auto result = ClipboardDraw::parse(std::nullopt);
+    ASSERT_TRUE(std::holds_alternative<Message>(result));
+    EXPECT_EQ(std::get<Message>(result), none);
+}
+
+} // namespace

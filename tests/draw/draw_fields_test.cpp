@@ -1,0 +1,98 @@
+#include "draw/draw_fields.h"
+#include "printers.h"
+#include "settings/keys.h"
+#include "settings/settings_store.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Texts = DrawFields::Texts;
+
+const Message Missing = Message::info("Es fehlen noch Zahlen bei der Ziehung.", QStringLiteral("Unvollständig"),
+                                      Message::Icon::Information);
+const Message Doubled = Message::info("Eine Zahl ist doppelt.", QStringLiteral("Fehler"), Message::Icon::Exclamation);
+
+struct PruefenCase {
+    const char* name;
+    Texts input;
+    Texts after;
+    std::optional<Message> message;
+};
+
+class ZiehungPruefen : public ::testing::TestWithParam<PruefenCase> {};
+
+TEST_P(ZiehungPruefen, PadsAndRefuses) {
+    const PruefenCase& c = GetParam();
+    const DrawFields::Check check = DrawFields::Ziehung_Pruefen(c.input);
+    EXPECT_EQ(check.fields, c.after);
+    EXPECT_EQ(check.message, c.message);
+    EXPECT_EQ(check.ok(), !c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZiehungPruefen,
+                         ::testing::Values(PruefenCase{"padsOneDigitNumbersAndAcceptsEmptySuperzahl",
+                                                       {"3", "11", "17", "28", "40", "49", "5", ""},
+                                                       {"03", "11", "17", "28", "40", "49", "05", ""},
+                                                       std::nullopt},
+                                           PruefenCase{"superzahlIsNeitherPaddedNorCompared",
+                                                       {"03", "11", "17", "28", "40", "49", "05", "3"},
+                                                       {"03", "11", "17", "28", "40", "49", "05", "3"},
+                                                       std::nullopt},
+                                           PruefenCase{"zeroBecomesDoubleZeroAndPasses",
+                                                       {"0", "11", "17", "28", "40", "49", "05", "1"},
+                                                       {"00", "11", "17", "28", "40", "49", "05", "1"},
+                                                       std::nullopt},
+                                           PruefenCase{"noRangeCheck",
+                                                       {"50", "99", "17", "28", "40", "49", "05", "1"},
+                                                       {"50", "99", "17", "28", "40", "49", "05", "1"},
+                                                       std::nullopt},
+                                           PruefenCase{"missingZusatzzahlKeepsPaddingOfFieldsBefore",
+                                                       {"3", "11", "7", "28", "4", "49", "", "5"},
+                                                       {"03", "11", "07", "28", "04", "49", "", "5"},
+                                                       Missing},
+                                           PruefenCase{"missingFirstFieldPadsNothing",
+                                                       {"", "1", "2", "3", "4", "5", "6", "7"},
+                                                       {"", "1", "2", "3", "4", "5", "6", "7"},
+                                                       Missing},
+                                           PruefenCase{"missingMiddleFieldStopsPaddingThere",
+                                                       {"1", "2", "", "4", "5", "6", "7", ""},
+                                                       {"01", "02", "", "4", "5", "6", "7", ""},
+                                                       Missing},
+                                           PruefenCase{"doubledOnceLeadingZeroAdded",
+                                                       {"01", "5", "17", "28", "05", "49", "6", ""},
+                                                       {"01", "05", "17", "28", "05", "49", "06", ""},
+                                                       Doubled},
+                                           PruefenCase{"zusatzzahlEqualToADrawnNumber",
+                                                       {"03", "11", "17", "28", "40", "49", "17", "5"},
+                                                       {"03", "11", "17", "28", "40", "49", "17", "5"},
+                                                       Doubled},
+                                           PruefenCase{"missingBeatsDoubled",
+                                                       {"03", "03", "17", "28", "40", "49", "", "5"},
+                                                       {"03", "03", "17", "28", "40", "49", "", "5"},
+                                                       Missing}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZiehungMerken, WritesTheEightFieldsUnderZahl0To7) {
+    QTemporaryDir dir;
+    SettingsStore store;
+    ASSERT_TRUE(store.open(dir.filePath("s.sqlite")).ok);
+    store.write(Keys::Ziehung, Keys::zahl(7), "9");
+    DrawFields::Ziehung_Merken(store, {"03", "11", "17", "28", "40", "49", "05", ""});
+    const QStringList expected{"03", "11", "17", "28", "40", "49", "05", ""};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(store.contains(Keys::Ziehung, Keys::zahl(i))) << i;
+        EXPECT_EQ(store.read(Keys::Ziehung, Keys::zahl(i), "missing"), expected[i]) << i;
+    }
+}
+
+TEST(Ziehungszahlen, TakesNumbersZusatzzahlAndSuperzahlFromTheirFields) {
+    const Ziehungszahlen z = Ziehungszahlen::fromFields({"01", "02", "03", "04", "05", "06", "07", "8"});
+    EXPECT_EQ(z.zahlen, (std::array<QString, 6>{"01", "02", "03", "04", "05", "06"}));
+    EXPECT_EQ(z.zusatzzahl, "07");
+    EXPECT_EQ(z.superzahl, "8");
+}
+
+} // namespace
