@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/capacity_limit.h"
+#include "draw/evaluation.h"
 #include "tips/tip_lists.h"
 #include "ui/platform.h"
 #include "ui/tip_printer.h"
@@ -68,7 +69,17 @@ public:
 
     // ==== draw evaluation, hit lists, counters (main_window_draw.cpp)
     void cmd_Ziehung_Click();
+    // Pads and checks the draw fields; false after it has shown its refusal.
+    bool Ziehung_Pruefen();
+    void Ziehung_Merken();
     void Ziehung_Leeren();
+    void Trefferliste_Zeigen(int klasse);
+    void cmd_Reset_Click();
+    void cmd_Reset2_Click();
+    void cmd_Uebernahme_Click();
+    void cmd_PasteAuswertung_Click();
+    // Counts and hit lists of the last evaluation; the hit lists keep the positions of that moment.
+    const Auswertungsergebnis& trefferlisten() const { return m_trefferlisten; }
     // ==== end of draw evaluation
 
     // ==== archive and statistics (main_window_archive.cpp)
@@ -156,6 +167,9 @@ private:
     // ---- state of the tip entry area
 
     // ---- state of the draw area
+    DrawFields::Texts drawFieldTexts() const;
+    void setDrawFieldTexts(const DrawFields::Texts& texts);
+    Auswertungsergebnis m_trefferlisten;
 
     // ---- state of the archive area
     QList<QDate> m_archiveDates; // the date of each line of alle_Ziehungen, invalid for lines naming none
