@@ -5,7 +5,6 @@
 #include "ui/platform.h"
 #include "ui/prompt.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -49,17 +48,6 @@ public:
     Message::Button show(const Message&) override { return Message::Button::Ok; }
 };
 
-void ensureApplication() {
-    if (qApp)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quotenblick_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 } // namespace
 
 static void BM_TippsAuswerten(benchmark::State& state) {
@@ -73,7 +61,6 @@ static void BM_TippsAuswerten(benchmark::State& state) {
 BENCHMARK(BM_TippsAuswerten)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 static void BM_AuswertenClick(benchmark::State& state) {
-    ensureApplication();
     QTemporaryDir dir;
     const QString oldCwd = QDir::currentPath();
     QDir::setCurrent(dir.path());

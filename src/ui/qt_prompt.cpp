@@ -4,8 +4,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,6 +47,7 @@ Message::Button QtPrompt::show(const Message& message) {
     }
 
     // A long text (a hit list of thousands of tips) scrolls inside the box instead of running off the screen.
+    // A plain-text view lays out only what it shows, so even 30,000 lines open and scroll at once.
     if (text.count(QLatin1Char('\n')) > 25) {
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             auto* grid = qobject_cast<QGridLayout*>(box.layout());
@@ -54,14 +56,31 @@ Message::Button QtPrompt::show(const Message& message) {
                 int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
                 grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
                 grid->removeWidget(label);
-                auto* area = new QScrollArea(&box);
-                area->setWidget(label);
-                area->setWidgetResizable(true);
-                label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                label->hide();
+                auto* view = new QPlainTextEdit(&box);
+                view->setObjectName(QStringLiteral("qt_msgbox_longtext"));
+                view->setReadOnly(true);
+                view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+                view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                view->setPlainText(text);
+                const QFontMetrics metrics(view->font());
+                int widest = 0;
+                int lines = 0;
+                for (qsizetype from = 0; from <= text.size() && lines < 500; ++lines) {
+                    qsizetype to = text.indexOf(QLatin1Char('\n'), from);
+                    if (to < 0)
+                        to = text.size();
+                    widest = qMax(widest, metrics.horizontalAdvance(QStringView(text).mid(from, to - from).toString()));
+                    from = to + 1;
+                }
                 const QScreen* screen = box.screen();
-                const int maxHeight = screen ? screen->availableGeometry().height() * 2 / 3 : 500;
-                area->setMinimumSize(label->sizeHint().width() + 40, qMin(maxHeight, label->sizeHint().height() + 10));
-                grid->addWidget(area, row, column, rowSpan, columnSpan);
+                const QSize available = screen ? screen->availableGeometry().size() : QSize(800, 750);
+                const int margins = 2 * (view->frameWidth() + int(view->document()->documentMargin())) +
+                                    view->verticalScrollBar()->sizeHint().width() + 3 * metrics.averageCharWidth();
+                const int allLines = int(text.count(QLatin1Char('\n'))) + 1;
+                view->setMinimumSize(qMin(available.width() * 2 / 3, widest + margins),
+                                     qMin(available.height() * 2 / 3, allLines * metrics.lineSpacing() + margins));
+                grid->addWidget(view, row, column, rowSpan, columnSpan);
             }
         }
     }

@@ -1,17 +1,23 @@
 #include "app/program.h"
+#include "draw/hit_list_text.h"
 #include "settings/keys.h"
 #include "ui/test_window_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -86,6 +92,7 @@ private slots:
     void pasteDraw_data();
     void pasteDraw();
     void pasteWithoutText();
+    void longHitListScrollsInsideTheBox();
 };
 
 void DrawTest::evaluationCountsStoresAndReports() {
@@ -471,6 +478,36 @@ void DrawTest::pasteWithoutText() {
                  Message::Icon::Information);
     QCOMPARE(drawFields(w), Draw);
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+}
+
+void DrawTest::longHitListScrollsInsideTheBox() {
+    TestWindow tw;
+    MainWindow& w = tw.create();
+    Trefferliste list;
+    for (int i = 0; i < 30000; ++i)
+        list.push_back({i, T0});
+    const Message message = HitListText::Trefferliste_Zeigen(0, "30000", list);
+
+    QtPrompt prompt(&w);
+    QString shownText;
+    QSize boxSize;
+    QTimer::singleShot(0, &w, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (const auto* view = box->findChild<QPlainTextEdit*>())
+            shownText = view->toPlainText();
+        boxSize = box->size();
+        box->accept();
+    });
+    prompt.show(message);
+
+    QString expected = message.text;
+    expected.replace('\r', '\n');
+    QCOMPARE(shownText, expected);
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY(boxSize.height() <= screen.height());
+    QVERIFY(boxSize.width() <= screen.width());
 }
 
 QTEST_MAIN(DrawTest)

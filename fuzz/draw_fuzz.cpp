@@ -1,0 +1,72 @@
+// A draw and tip texts as the settings store or the clipboard might hold them: any bytes.
+// Line 1 to 8 are the draw fields 7 … 14, every further line one tip text.
+#include "draw/clipboard_draw.h"
+#include "draw/draw_fields.h"
+#include "draw/evaluation.h"
+#include "draw/hit_list_text.h"
+
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+
+    DrawFields::Texts fields;
+    for (int i = 0; i < DrawFields::Count && i < lines.size(); ++i)
+        fields[i] = lines[i];
+    const QStringList tips = lines.mid(DrawFields::Count);
+
+    // The fast evaluation gives exactly the literal comparison's result.
+    const Ziehungszahlen z = Ziehungszahlen::fromFields(fields);
+    const Auswertungsergebnis fast = Tipps_Auswerten(tips, z);
+    Auswertungsergebnis literal;
+    for (int i = 0; i < tips.size(); ++i) {
+        if (const auto k = Tipp_Einstufen(tips[i], z)) {
+            ++literal.counts[*k];
+            literal.lists[*k].push_back(Treffer{i, tips[i]});
+        }
+    }
+    if (!(fast == literal))
+        std::abort();
+    for (int k = 0; k < Trefferklasse::Count; ++k) {
+        const Message list = HitListText::Trefferliste_Zeigen(k, QString::number(fast.counts[k]), fast.lists[k]);
+        qsizetype breaks = 2 + fast.counts[k];
+        for (const Treffer& t : fast.lists[k])
+            breaks += t.tip.count(QLatin1Char('\r'));
+        if (fast.counts[k] > 0 && list.text.count(QLatin1Char('\r')) != breaks)
+            std::abort();
+    }
+
+    // An accepted draw has seven different numbers of at least two characters.
+    const DrawFields::Check check = DrawFields::Ziehung_Pruefen(fields);
+    if (check.ok()) {
+        for (int i = 0; i < 7; ++i) {
+            if (check.fields[i].size() < 2)
+                std::abort();
+            for (int j = i + 1; j < 7; ++j) {
+                if (check.fields[i] == check.fields[j])
+                    std::abort();
+            }
+        }
+    }
+
+    // A pasted draw is fifteen digits, split two by two and one.
+    const auto pasted = ClipboardDraw::parse(text);
+    if (const auto* p = std::get_if<DrawFields::Texts>(&pasted)) {
+        QString joined;
+        for (int i = 0; i < DrawFields::Count; ++i) {
+            if ((*p)[i].size() != (i < 7 ? 2 : 1))
+                std::abort();
+            joined += (*p)[i];
+        }
+        QString stripped = text;
+        stripped.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
+        if (joined != stripped)
+            std::abort();
+    }
+    return 0;
+}
