@@ -25,9 +25,6 @@ void MainWindow::connectDrawHandlers() {
     connect(cmd_Reset2, &QPushButton::clicked, this, &MainWindow::cmd_Reset2_Click);
     connect(cmd_Uebernahme, &QPushButton::clicked, this, &MainWindow::cmd_Uebernahme_Click);
     connect(cmd_PasteAuswertung, &QPushButton::clicked, this, &MainWindow::cmd_PasteAuswertung_Click);
-
-    // Before any evaluation "Zeigen" answers that there is nothing to show.
-    setZeigenEnabled(true);
 }
 
 DrawFields::Texts MainWindow::drawFieldTexts() const {

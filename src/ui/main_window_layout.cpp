@@ -249,7 +249,6 @@ void MainWindow::buildFrame1() {
         QFont small = cmd_Zeigen[k]->font();
         small.setPixelSize(10);
         cmd_Zeigen[k]->setFont(small);
-        cmd_Zeigen[k]->setEnabled(false);
     }
     cmd_Uebernahme =
         pictureButton(Frame1, QStringLiteral("cmd_Übernahme"), Icons::carryOver(),

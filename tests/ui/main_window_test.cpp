@@ -212,6 +212,9 @@ void MainWindowTest::firstStartShowsAllDefaults() {
     QCOMPARE(w.width(), Program::twips(Program::NarrowWidth));
     QVERIFY(w.cmd_More->isEnabled());
     QVERIFY(!w.cmd_ReMore->isEnabled());
+    for (QPushButton* button : w.cmd_Zeigen)
+        QVERIFY(button->isEnabled());
+    QVERIFY(!w.cmd_Loeschen->isEnabled());
     QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (0 Datensätze)"));
     // The current start is written for the next one.
     QCOMPARE(t.store().read(Keys::Tolls, Keys::Date), QStringLiteral("05.Dez.2026"));
