@@ -3,7 +3,6 @@
 #include "settings/keys.h"
 #include "settings/settings_store.h"
 
-#include <QApplication>
 #include <QString>
 
 #include <algorithm>
@@ -38,19 +37,6 @@ inline void storeTips(SettingsStore& store, int count) {
     for (int i = 0; i < count; ++i)
         store.write(Keys::Tip, Keys::tip(i), tipText(i));
     transaction.commit();
-}
-
-// The one application object of the program, offscreen, for cases that build windows.
-inline QApplication& application() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "quotenblick_bench";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *app;
 }
 
 } // namespace BenchSupport

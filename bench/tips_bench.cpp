@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
@@ -45,7 +46,6 @@ Platform quietPlatform() {
 class Fixture {
 public:
     explicit Fixture(int tips) {
-        BenchSupport::application();
         m_oldCwd = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
         m_store.open(m_dir.filePath(QStringLiteral("bench.sqlite")));
