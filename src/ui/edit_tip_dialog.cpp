@@ -67,7 +67,7 @@ EditTipDialog::EditTipDialog(MainWindow& main, const QString& oldTip)
 void EditTipDialog::buildUi() {
     setObjectName(QStringLiteral("Form_Ändern"));
     setWindowTitle(QStringLiteral("Tipp ändern"));
-    setFixedSize(twips(3015), twips(2640));
+    setFixedSize(twips(3255), twips(2640));
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -76,8 +76,8 @@ void EditTipDialog::buildUi() {
 
     LabelText[0] = caption(this, indexed("LabelText", 0), QStringLiteral("mein alter Tipp"), 60, 585, 2100);
     LabelText[1] = caption(this, indexed("LabelText", 1), QStringLiteral("mein geänderterTipp"), 120, 1365, 2100);
-    txt_Superzahl[0] = caption(this, indexed("txt_Superzahl", 0), QStringLiteral("Super Zahl"), 2220, 420, 720);
-    txt_Superzahl[1] = caption(this, indexed("txt_Superzahl", 1), QStringLiteral("Super Zahl"), 2220, 1200, 720);
+    txt_Superzahl[0] = caption(this, indexed("txt_Superzahl", 0), QStringLiteral("Super Zahl"), 2220, 420, 960);
+    txt_Superzahl[1] = caption(this, indexed("txt_Superzahl", 1), QStringLiteral("Super Zahl"), 2220, 1200, 960);
 
     QPalette grey = palette();
     grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
@@ -105,11 +105,11 @@ void EditTipDialog::buildUi() {
 
     cmd_Save = new QPushButton(QStringLiteral("&Speichern"), this);
     cmd_Save->setObjectName(QStringLiteral("cmd_Save"));
-    place(cmd_Save, 60, 2100, 1935, 375);
+    place(cmd_Save, 60, 2100, 2175, 375);
     cmd_Save->setDefault(true);
     cmd_Ende = new QPushButton(this);
     cmd_Ende->setObjectName(QStringLiteral("cmd_Ende"));
-    place(cmd_Ende, 2280, 2100, 585, 375);
+    place(cmd_Ende, 2520, 2100, 585, 375);
     cmd_Ende->setIcon(Icons::close());
     cmd_Ende->setToolTip(QStringLiteral("Schließen ohne zu speichern"));
     cmd_Ende->setAccessibleName(cmd_Ende->toolTip());

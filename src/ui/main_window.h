@@ -180,6 +180,8 @@ private:
 
     // ---- state of the tip entry area
     TicketMarks m_marks;
+    // Where the last Enter went down; its release acts only there.
+    const QObject* m_enterPressedOn = nullptr;
     void showTicketMark(int index);
     int entryFieldIndex(const QObject* watched) const;
 

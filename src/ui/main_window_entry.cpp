@@ -79,9 +79,13 @@ int keyCodeOf(const QKeyEvent* event) {
 bool MainWindow::entryEventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        if (entryFieldIndex(watched) < 0)
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool field = entryFieldIndex(watched) >= 0;
+        if (keyCodeOf(key) == EntryKeys::Enter && (field || watched == txt_TipEingabeS))
+            m_enterPressedOn = watched;
+        if (!field)
             return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const QString text = key->text();
         for (QChar c : text) {
             if (c.isPrint() && !EntryKeys::passesKeyPress(c))
                 return true;
@@ -92,6 +96,14 @@ bool MainWindow::entryEventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat())
             return false;
+        if (keyCodeOf(key) == EntryKeys::Enter) {
+            // Only an Enter pressed here counts: the release of the Enter that closed a message
+            // box lands on the field that gets the focus back and must not run its handler again.
+            const bool pressedHere = m_enterPressedOn == watched;
+            m_enterPressedOn = nullptr;
+            if (!pressedHere)
+                return false;
+        }
         if (watched == txt_TipEingabeS) {
             txt_TipEingabeS_KeyUp(keyCodeOf(key));
             return false;

@@ -557,7 +557,12 @@ void EntryTest::enterInTheSuperzahlListAddsAndRefusesAHalfMarkedTicket() {
     QCOMPARE(t.store().count(Keys::Tip), 0);
     QCOMPARE(w.tipLists().count(), 0);
 
+    // The release of an Enter that went down elsewhere (closing a message box) does nothing.
     clickBoxes(w, {6});
+    QTest::keyRelease(w.txt_TipEingabeS, Qt::Key_Return);
+    QCOMPARE(w.tipLists().count(), 0);
+    QVERIFY(t.prompt().shown().isEmpty());
+
     QTest::keyClick(w.txt_TipEingabeS, Qt::Key_Return);
     QCOMPARE(listTexts(w.Liste_Tips), QStringList{QStringLiteral("01  02  03  04  05  06  - 3")});
     QVERIFY(t.prompt().unexpected().isEmpty());
