@@ -202,7 +202,9 @@ bool SettingsStore::remove(const QString& section, const QString& key) {
 
 QList<SettingsStore::Entry> SettingsStore::entries(const QString& section) const {
     QList<Entry> result;
-    Statement st(m_db, "SELECT key, value FROM entries WHERE section = ?1 ORDER BY rowid");
+    // Read in table order: through the index every row needs a look-up and a sort afterwards, which
+    // is several times slower for the tips, nearly the whole table.
+    Statement st(m_db, "SELECT key, value FROM entries NOT INDEXED WHERE section = ?1 ORDER BY rowid");
     if (!st.ok())
         return result;
     st.bind(1, section);
