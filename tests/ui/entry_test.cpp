@@ -183,6 +183,14 @@ void EntryTest::enterWalksThroughTheFields() {
     }
     QTRY_VERIFY(w.txt_TipEingabe[14]->hasFocus());
     QVERIFY(t.prompt().shown().isEmpty());
+
+    // Enter in the draw's Superzahl field starts the evaluation, here refused for want of tips.
+    t.prompt().answerOk();
+    QTest::keyClick(w.txt_TipEingabe[14], Qt::Key_Return);
+    const QList<Message> shown = t.prompt().take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QStringLiteral("Es existieren keine Tips, ohne Tips keine Auswertung möglich."));
+    QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
 void EntryTest::lettersNeverReachAField() {
