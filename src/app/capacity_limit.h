@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/message.h"
+
 #include <QString>
 
 #include <optional>
@@ -19,6 +21,15 @@ public:
     static int indexFromStored(const QString& text);
     // A list of `count` tips is full when count > limit − 1.
     bool isFull(qsizetype count) const { return double(count) > m_grenze - 1; }
+
+    // Choosing menu entry `index` while the list holds `count` tips: the refusal when the tips
+    // would not fit (entry 4 never refuses).
+    static std::optional<Message> countRefusal(int index, qsizetype count);
+    // Raising to 5.000 entries or more asks first. It is compared with the entry in effect: the
+    // one start-up takes from the stored text, so a missing or damaged value counts as entry 1.
+    static bool needsConfirmation(int index, const QString& stored);
+    // `caption` is the menu entry's caption, "30.000 Einträge".
+    static Message confirmation(const QString& caption);
 
 private:
     double m_grenze = 0;

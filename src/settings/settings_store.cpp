@@ -8,6 +8,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Statement with automatic finalize.
@@ -199,7 +202,9 @@ bool SettingsStore::remove(const QString& section, const QString& key) {
 
 QList<SettingsStore::Entry> SettingsStore::entries(const QString& section) const {
     QList<Entry> result;
-    Statement st(m_db, "SELECT key, value FROM entries WHERE section = ?1 ORDER BY rowid");
+    // Read in table order: through the index every row needs a look-up and a sort afterwards, which
+    // is several times slower for the tips, nearly the whole table.
+    Statement st(m_db, "SELECT key, value FROM entries NOT INDEXED WHERE section = ?1 ORDER BY rowid");
     if (!st.ok())
         return result;
     st.bind(1, section);
@@ -217,20 +222,37 @@ int SettingsStore::count(const QString& section) const {
 }
 
 int SettingsStore::firstFreeTipIndex(const QString& section) const {
-    // The smallest i in {0} ∪ {used + 1} that is not used is the first gap; it never exceeds the
-    // number of used keys, so it lies within 0..N as a key-by-key search from 0 would find it.
-    const QByteArray sql = QByteArrayLiteral("WITH used(i) AS (SELECT ") + kTipIndex +
-                           " FROM entries WHERE section = ?1 AND value <> '' AND key GLOB 'Tip[0-9]*'"
-                           " AND key = 'Tip' || " +
-                           kTipIndex +
-                           ")"
-                           " SELECT min(c) FROM (SELECT 0 AS c UNION ALL SELECT i + 1 FROM used)"
-                           " WHERE c NOT IN (SELECT i FROM used)";
-    Statement st(m_db, sql.constData());
+    // The first index that no canonical key with a non-empty value uses. With r such keys it is at
+    // most r, so it lies within 0..N as a key-by-key search from 0 would find it. One plain scan:
+    // working out the gap in SQL took tens of milliseconds at 30,000 tips. The tips make up nearly
+    // the whole table, so reading it in order beats a value look-up for every key of the index.
+    Statement st(m_db, "SELECT key FROM entries NOT INDEXED WHERE section = ?1 AND value <> ''");
     if (!st.ok())
         return 0;
     st.bind(1, section);
-    return st.step() == SQLITE_ROW ? st.integer(0) : 0;
+    std::vector<qsizetype> indexes;
+    while (st.step() == SQLITE_ROW) {
+        const QString key = st.text(0);
+        // "Tip" and a decimal index without leading zeros ("Tip7", never "Tip07" or "Tip7x").
+        const qsizetype digits = key.size() - 3;
+        if (!key.startsWith(QLatin1String("Tip")) || digits < 1 || digits > 9 || (digits > 1 && key.at(3) == u'0'))
+            continue;
+        bool ok = true;
+        qsizetype index = 0;
+        for (qsizetype i = 3; i < key.size() && ok; ++i) {
+            const char16_t c = key.at(i).unicode();
+            ok = c >= u'0' && c <= u'9';
+            index = index * 10 + (c - u'0');
+        }
+        if (ok)
+            indexes.push_back(index);
+    }
+    std::vector<bool> used(indexes.size() + 1, false);
+    for (qsizetype index : indexes) {
+        if (index < qsizetype(used.size()))
+            used[index] = true;
+    }
+    return int(std::find(used.begin(), used.end(), false) - used.begin());
 }
 
 std::optional<QString> SettingsStore::removeLowestTip(const QString& section, const QString& text, int maxIndex) {
@@ -259,7 +281,7 @@ std::optional<QString> SettingsStore::removeLowestTip(const QString& section, co
         index = st.integer(0);
     } else {
         const QByteArray sql = QByteArrayLiteral("SELECT min(") + kTipIndex +
-                               ") FROM entries WHERE section = ?1 AND value = ?3 AND " + canonical;
+                               ") FROM entries NOT INDEXED WHERE section = ?1 AND value = ?3 AND " + canonical;
         Statement st(m_db, sql.constData());
         if (!st.ok())
             return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "app/capacity_limit.h"
 #include "draw/evaluation.h"
+#include "tips/ticket_marks.h"
 #include "tips/tip_lists.h"
 #include "ui/platform.h"
 #include "ui/tip_printer.h"
@@ -65,6 +66,19 @@ public:
     void Menue_Clean_Click();
     // A click on front box `index` (0 to 48) of the ticket.
     void GeTipt_Click(int index);
+    void ColorTipp_Click(int index);
+    void Max_Anzahl_Click(int index);
+    // Delete the selected tip of the shown list (also Tool_Löschen).
+    void cmd_Loeschen_Click();
+    void cmd_Zufall_Click();
+    // Opens Form_Ändern for the selected tip of the shown list.
+    void Tool_Aendern_Click();
+    // Key codes as EntryKeys describes them.
+    void txt_TipEingabe_KeyUp(int index, int keyCode);
+    void txt_TipEingabeS_KeyUp(int keyCode);
+    // Form_Ändern saved: the old tip text leaves the store, the new one takes the first free key.
+    void replaceEditedTip(const QString& oldText, const QString& newText);
+    const TicketMarks& ticketMarks() const { return m_marks; }
     // ==== end of tip entry
 
     // ==== draw evaluation, hit lists, counters (main_window_draw.cpp)
@@ -165,6 +179,11 @@ private:
     bool m_ending = false;
 
     // ---- state of the tip entry area
+    TicketMarks m_marks;
+    // Where the last Enter went down; its release acts only there.
+    const QObject* m_enterPressedOn = nullptr;
+    void showTicketMark(int index);
+    int entryFieldIndex(const QObject* watched) const;
 
     // ---- state of the draw area
     DrawFields::Texts drawFieldTexts() const;

@@ -103,13 +103,16 @@ TEST_P(FirstFreeTipIndex, MatchesKeyByKeySearch) {
     EXPECT_EQ(reference, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FirstFreeTipIndex,
-                         ::testing::Values(FreeKeyCase{{}, 0}, FreeKeyCase{{{"Tip0", "a"}, {"Tip2", "b"}}, 1},
-                                           FreeKeyCase{{{"Tip0", "a"}, {"Tip1", "b"}, {"Tip2", "c"}}, 3},
-                                           FreeKeyCase{{{"Tip2", "a"}, {"Tip7", "b"}}, 0},
-                                           FreeKeyCase{{{"Tip0", "a"}, {"Tip1", ""}, {"Tip2", "c"}}, 1},
-                                           FreeKeyCase{{{"Tip0", "a"}, {"Tip01", "b"}, {"Tipx", "c"}}, 1},
-                                           FreeKeyCase{{{"Tip1", "a"}, {"Tip0", "b"}, {"Tip3", "c"}}, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstFreeTipIndex,
+    ::testing::Values(
+        FreeKeyCase{{}, 0}, FreeKeyCase{{{"Tip0", "a"}, {"Tip2", "b"}}, 1},
+        FreeKeyCase{{{"Tip0", "a"}, {"Tip1", "b"}, {"Tip2", "c"}}, 3}, FreeKeyCase{{{"Tip2", "a"}, {"Tip7", "b"}}, 0},
+        FreeKeyCase{{{"Tip0", "a"}, {"Tip1", ""}, {"Tip2", "c"}}, 1},
+        FreeKeyCase{{{"Tip0", "a"}, {"Tip01", "b"}, {"Tipx", "c"}}, 1},
+        FreeKeyCase{{{"Tip1", "a"}, {"Tip0", "b"}, {"Tip3", "c"}}, 2},
+        FreeKeyCase{
+            {{"Tip0", "a"}, {"Tip1x", "b"}, {"Tip", "c"}, {"Tip-1", "d"}, {"Tip99999999999", "e"}, {"tip1", "f"}}, 1}));
 
 TEST_F(SettingsStoreTest, RemovesLowestIndexedKeyHoldingTheText) {
     store.write("Tip", "Tip5", "A");

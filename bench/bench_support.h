@@ -1,0 +1,42 @@
+#pragma once
+
+#include "settings/keys.h"
+#include "settings/settings_store.h"
+
+#include <QString>
+
+#include <algorithm>
+
+// Shared helpers of the benchmark cases.
+namespace BenchSupport {
+
+// Deterministic, well-formed, mostly distinct tip texts.
+inline QString tipText(int i) {
+    int n[6];
+    unsigned x = 2654435761u * unsigned(i + 1);
+    int count = 0;
+    bool used[50] = {};
+    while (count < 6) {
+        x = x * 1103515245u + 12345u;
+        const int v = int((x >> 16) % 49) + 1;
+        if (!used[v]) {
+            used[v] = true;
+            n[count++] = v;
+        }
+    }
+    std::sort(n, n + 6);
+    QString text;
+    for (int k = 0; k < 6; ++k)
+        text += QStringLiteral("%1").arg(n[k], 2, 10, QLatin1Char('0')) + (k < 5 ? "  " : "");
+    return text + QStringLiteral("  - ") + QString::number(x % 10);
+}
+
+// Stores tips "Tip0" … "Tip<count − 1>" in one transaction.
+inline void storeTips(SettingsStore& store, int count) {
+    SettingsStore::Transaction transaction(store);
+    for (int i = 0; i < count; ++i)
+        store.write(Keys::Tip, Keys::tip(i), tipText(i));
+    transaction.commit();
+}
+
+} // namespace BenchSupport

@@ -1,0 +1,165 @@
+// Adding, deleting and editing one tip in a full list, through a real main window.
+#include "bench_support.h"
+
+#include "settings/keys.h"
+#include "settings/settings_store.h"
+#include "ui/edit_tip_dialog.h"
+#include "ui/main_window.h"
+#include "ui/prompt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Answers every question with Yes.
+class YesPrompt : public Prompt {
+public:
+    Message::Button show(const Message& message) override {
+        return message.buttons == Message::Buttons::YesNo ? Message::Button::Yes : Message::Button::Ok;
+    }
+};
+
+Platform quietPlatform() {
+    Platform p;
+    p.chooseColor = [](const QColor&) { return std::optional<QColor>(); };
+    p.openFileName = [](const FileDialogRequest&) { return QString(); };
+    p.saveFileName = [](const FileDialogRequest&) { return QString(); };
+    p.openUrl = [](const QUrl&) { return false; };
+    p.now = [] { return QDateTime(QDate(2026, 12, 5), QTime(19, 42, 7)); };
+    p.random = [] { return 0.5; };
+    p.beep = [] {};
+    return p;
+}
+
+// A main window over `tips` stored tips, limit 30,000, number fields shown.
+class Fixture {
+public:
+    explicit Fixture(int tips) {
+        m_oldCwd = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        m_store.open(m_dir.filePath(QStringLiteral("bench.sqlite")));
+        BenchSupport::storeTips(m_store, tips);
+        m_store.write(Keys::Tolls, Keys::MaxGrenze, QStringLiteral("4"));
+        m_store.write(Keys::Ziehung, Keys::TippArt, QStringLiteral("0"));
+        m_window = std::make_unique<MainWindow>(m_store, m_prompt, quietPlatform());
+    }
+    ~Fixture() {
+        m_window.reset();
+        m_store.close();
+        QDir::setCurrent(m_oldCwd);
+    }
+
+    MainWindow& window() { return *m_window; }
+    SettingsStore& store() { return m_store; }
+
+    // Selects the middle entry of the shown list and returns its text.
+    QString selectMiddle() {
+        QListView* list = m_window->shownList();
+        const QModelIndex index = list->model()->index(list->model()->rowCount() / 2, 0);
+        list->setCurrentIndex(index);
+        return index.data().toString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldCwd;
+    SettingsStore m_store;
+    YesPrompt m_prompt;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+// The lowest-indexed key holding `text`: the one deleting and editing take.
+QString lowestKeyHolding(SettingsStore& store, const QString& text) {
+    int lowest = -1;
+    for (const auto& entry : store.entries(Keys::Tip)) {
+        const int index = entry.first.mid(3).toInt();
+        if (entry.second == text && (lowest < 0 || index < lowest))
+            lowest = index;
+    }
+    return lowest < 0 ? QString() : Keys::tip(lowest);
+}
+
+} // namespace
+
+static void BM_AddTip(benchmark::State& state) {
+    Fixture fixture(int(state.range(0)));
+    MainWindow& w = fixture.window();
+    const char* const numbers[] = {"7", "23", "5", "49", "12", "31"};
+    for (auto _ : state) {
+        for (int i = 0; i < 6; ++i)
+            w.txt_TipEingabe[i]->setText(QString::fromLatin1(numbers[i]));
+        w.txt_TipEingabeS->setCurrentIndex(5);
+        w.cmd_Aufnehmen->click();
+
+        state.PauseTiming();
+        if (w.tipLists().count() != state.range(0) + 1)
+            state.SkipWithError("tip not added");
+        fixture.store().remove(Keys::Tip, Keys::tip(int(state.range(0))));
+        w.Tips_Lesen();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddTip)->Arg(29999)->Unit(benchmark::kMillisecond);
+
+static void BM_DeleteTip(benchmark::State& state) {
+    Fixture fixture(int(state.range(0)));
+    MainWindow& w = fixture.window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString tip = fixture.selectMiddle();
+        const QString key = lowestKeyHolding(fixture.store(), tip);
+        state.ResumeTiming();
+
+        w.cmd_Loeschen_Click();
+
+        state.PauseTiming();
+        if (w.tipLists().count() != state.range(0) - 1)
+            state.SkipWithError("tip not deleted");
+        fixture.store().write(Keys::Tip, key, tip);
+        w.Tips_Lesen();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DeleteTip)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+static void BM_EditTip(benchmark::State& state) {
+    Fixture fixture(int(state.range(0)));
+    MainWindow& w = fixture.window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString tip = fixture.selectMiddle();
+        const QString key = lowestKeyHolding(fixture.store(), tip);
+        w.Tool_Aendern->trigger();
+        auto* dialog = w.findChild<EditTipDialog*>(QStringLiteral("Form_Ändern"));
+        if (!dialog) {
+            state.SkipWithError("no edit window");
+            break;
+        }
+        const bool lastIs49 = dialog->txt_TipEingabe[5]->text() == QLatin1String("49");
+        dialog->txt_TipEingabe[5]->setText(lastIs49 ? QStringLiteral("48") : QStringLiteral("49"));
+        state.ResumeTiming();
+
+        dialog->cmd_Save->click();
+
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The changed tip took the freed key; put the old text back there.
+        if (fixture.store().read(Keys::Tip, key) == tip || w.tipLists().count() != state.range(0))
+            state.SkipWithError("tip not replaced");
+        fixture.store().write(Keys::Tip, key, tip);
+        w.Tips_Lesen();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditTip)->Arg(30000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class MainWindow;
+
+// The window "Tipp ändern" (Form_Ändern): the old tip above, read-only, the changed tip below.
+class EditTipDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    EditTipDialog(MainWindow& main, const QString& oldTip);
+
+    void cmd_Save_Click();
+    void cmd_Ende_Click();
+
+    std::array<QLabel*, 2> LabelText{};
+    std::array<QLineEdit*, 7> txt_TipAlt{};
+    std::array<QLineEdit*, 6> txt_TipEingabe{};
+    QComboBox* txt_TipEingabeS = nullptr;
+    std::array<QLabel*, 2> txt_Superzahl{};
+    QPushButton* cmd_Save = nullptr;
+    QPushButton* cmd_Ende = nullptr;
+    QLabel* Picture1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildUi();
+
+    MainWindow& m_main;
+};
