@@ -1,4 +1,5 @@
 #include "../tests/data/real_draws.h"
+#include "bench_support.h"
 
 #include "archive/archive_record.h"
 #include "archive/load_save.h"
@@ -50,13 +51,6 @@ private:
     QString m_oldCwd;
 };
 
-class AnsweringPrompt : public Prompt {
-public:
-    Message::Button show(const Message& message) override {
-        return message.buttons == Message::Buttons::YesNo ? Message::Button::Yes : Message::Button::Ok;
-    }
-};
-
 } // namespace
 
 static void BM_ZahlenStatistik(benchmark::State& state) {
@@ -73,7 +67,7 @@ static void BM_ArchivAuflisten(benchmark::State& state) {
     const ArchiveDirectory archive(int(state.range(0)));
     SettingsStore store;
     store.open(QDir(archive.path()).filePath(QStringLiteral("store.sqlite")));
-    AnsweringPrompt prompt;
+    BenchSupport::YesPrompt prompt;
     MainWindow window(store, prompt, Platform::qt(nullptr));
     window.cmd_More_Click();
     window.show();

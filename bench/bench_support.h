@@ -2,6 +2,7 @@
 
 #include "settings/keys.h"
 #include "settings/settings_store.h"
+#include "ui/prompt.h"
 
 #include <QString>
 
@@ -38,5 +39,13 @@ inline void storeTips(SettingsStore& store, int count) {
         store.write(Keys::Tip, Keys::tip(i), tipText(i));
     transaction.commit();
 }
+
+// Answers every question with Yes and every notice with OK, as a user clicking through would.
+class YesPrompt : public Prompt {
+public:
+    Message::Button show(const Message& message) override {
+        return message.buttons == Message::Buttons::YesNo ? Message::Button::Yes : Message::Button::Ok;
+    }
+};
 
 } // namespace BenchSupport

@@ -23,13 +23,6 @@
 namespace {
 
 // Answers every question with Yes.
-class YesPrompt : public Prompt {
-public:
-    Message::Button show(const Message& message) override {
-        return message.buttons == Message::Buttons::YesNo ? Message::Button::Yes : Message::Button::Ok;
-    }
-};
-
 Platform quietPlatform() {
     Platform p;
     p.chooseColor = [](const QColor&) { return std::optional<QColor>(); };
@@ -75,7 +68,7 @@ private:
     QTemporaryDir m_dir;
     QString m_oldCwd;
     SettingsStore m_store;
-    YesPrompt m_prompt;
+    BenchSupport::YesPrompt m_prompt;
     std::unique_ptr<MainWindow> m_window;
 };
 

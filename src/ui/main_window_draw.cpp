@@ -71,9 +71,8 @@ void MainWindow::Ziehung_Leeren() {
 
 void MainWindow::cmd_Ziehung_Click() {
     if (m_tips.count() == 0) {
-        m_prompt.show(
-            Message::info(QStringLiteral("Es existieren keine Tips, ohne Tips keine Auswertung möglich."),
-                          QStringLiteral("Keine Tips vorhanden"), Message::Icon::Information));
+        m_prompt.show(Message::info(QStringLiteral("Es existieren keine Tips, ohne Tips keine Auswertung möglich."),
+                                    QStringLiteral("Keine Tips vorhanden"), Message::Icon::Information));
         txt_TipEingabe[DrawFields::First]->setFocus();
         return;
     }
@@ -90,8 +89,8 @@ void MainWindow::cmd_Ziehung_Click() {
         Label_Auswerter[k]->setText(QString::number(m_trefferlisten.counts[k]));
 
     setZeigenEnabled(true);
-    m_prompt.show(Message::info(QStringLiteral("Auswertung fertig."), QStringLiteral("...Fertig"),
-                                Message::Icon::Information));
+    m_prompt.show(
+        Message::info(QStringLiteral("Auswertung fertig."), QStringLiteral("...Fertig"), Message::Icon::Information));
     txt_TipEingabe[DrawFields::First]->setFocus();
 }
 
