@@ -104,9 +104,10 @@ void MainWindow::Form_Load() {
     // 5.–8. Colours of the ticket and the entry.
     paintEntryColours();
 
-    // 9. Entry mode.
-    if (const auto mode = toInt(readZiehung(Keys::TippArt, QStringLiteral("1"))); mode && (*mode == 0 || *mode == 1))
-        TippEingabe_Click(*mode);
+    // 9. Entry mode. Anything but 0 or 1 means the default mode: skipping the step would leave no
+    // mode checked, with the number fields and the ticket shown over each other.
+    const auto mode = toInt(readZiehung(Keys::TippArt, QStringLiteral("1")));
+    TippEingabe_Click(mode && *mode == 0 ? 0 : 1);
 
     // 10. Totals.
     for (int i = 8; i <= 15; ++i)

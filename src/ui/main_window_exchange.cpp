@@ -95,7 +95,8 @@ void MainWindow::Zahlen_Im_Click() {
 void MainWindow::cmd_Paste_Click() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard->mimeData();
-    if (!data || !data->hasText()) {
+    // An empty text is no tip, as for the draw's paste.
+    if (!data || !data->hasText() || data->text().isEmpty()) {
         m_prompt.show(ClipboardTip::noTextMessage());
         return;
     }

@@ -1,0 +1,571 @@
+// Hand-overs between the areas of the main window, driven end to end as a user would.
+#include "archive/archive_frame.h"
+#include "draw/hit_list_text.h"
+#include "exchange/datei_tools.h"
+#include "exchange/tip_file_fixtures.h"
+#include "settings/keys.h"
+#include "tips/add_tip.h"
+#include "tips/delete_tips.h"
+#include "ui/colors.h"
+#include "ui/edit_tip_dialog.h"
+#include "ui/test_window_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+char* toString(const Message& message) {
+    QString text = message.text;
+    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    return qstrdup(QStringLiteral("Message{\"%1\", title %2, icon %3, buttons %4, default %5}")
+                       .arg(text, message.title.value_or(QStringLiteral("<none>")))
+                       .arg(int(message.icon))
+                       .arg(int(message.buttons))
+                       .arg(int(message.defaultButton))
+                       .toUtf8()
+                       .constData());
+}
+
+namespace {
+
+const QString A = QStringLiteral("01  02  03  04  05  06  - 0");
+const QString B = QStringLiteral("10  20  30  40  41  42  - 1");
+const QString Pasted = QStringLiteral("03  11  17  28  40  49  - 5");
+const QString PastedText = QStringLiteral("17 03 49 28 11 40 5");
+
+Message fertig(int loaded) {
+    return Message::info(QStringLiteral("Fertig.\r%1 Datensätze wurden geladen.").arg(loaded), QStringLiteral("Fertig"),
+                         Message::Icon::Information);
+}
+
+MainWindow& shown(TestWindow& t) {
+    MainWindow& w = t.create();
+    w.show();
+    if (!QTest::qWaitForWindowActive(&w))
+        qWarning("window not active");
+    return w;
+}
+
+QMap<QString, QString> storedTips(SettingsStore& store) {
+    QMap<QString, QString> tips;
+    for (const auto& entry : store.entries(Keys::Tip))
+        tips.insert(entry.first, entry.second);
+    return tips;
+}
+
+QList<bool> zeigenStates(const MainWindow& w) {
+    QList<bool> states;
+    for (const QPushButton* button : w.cmd_Zeigen)
+        states.append(button->isEnabled());
+    return states;
+}
+
+const QList<bool> AllOn(8, true);
+const QList<bool> AllOff(8, false);
+
+// Types the draw that matches A as a "6er mit Superzahl".
+void typeDrawOfA(MainWindow& w) {
+    const QStringList draw = {"1", "2", "3", "4", "5", "6", "7", "0"};
+    for (int i = 0; i < 8; ++i)
+        w.txt_TipEingabe[7 + i]->setText(draw[i]);
+}
+
+void evaluate(TestWindow& t) {
+    typeDrawOfA(t.window());
+    t.prompt().answerOk();
+    t.window().cmd_Ziehung->click();
+    QCOMPARE(t.prompt().take().last().text, QStringLiteral("Auswertung fertig."));
+}
+
+// A click on the entry, as the user selects it; this also enables "Löschen".
+void select(QListView* list, const QString& text) {
+    const int row = listTexts(list).indexOf(text);
+    QVERIFY2(row >= 0, qPrintable(text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+}
+
+void writeFile(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+} // namespace
+
+class IntegrationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QGuiApplication::clipboard()->clear(); }
+    void cleanup() { QVERIFY(!QApplication::overrideCursor()); }
+
+    void pastedTipGoesThroughTheAddHandler_data();
+    void pastedTipGoesThroughTheAddHandler();
+    void pastingAnEmptyTextSaysThereIsNoTip();
+    void importAfterTheClearQuestion_data();
+    void importAfterTheClearQuestion();
+    void enterInTheDrawsSuperzahlFieldEvaluates();
+    void zeigenInvariantAcrossAreas_data();
+    void zeigenInvariantAcrossAreas();
+    void clearingTheEntryInTicketModeLeavesNoFocusInAHiddenField();
+    void secondStartRestoresWhatEveryAreaStored();
+    void clearedDrawSectionFallsBackToItsDefaultsAtTheNextStart();
+    void damagedEntryModeStartsInTheDefaultMode();
+};
+
+// ---------------------------------------------------------------- pasting a tip
+
+void IntegrationTest::pastedTipGoesThroughTheAddHandler_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("before"); // stored under "Tip0" and "Tip2": "Tip1" is a gap
+    QTest::addColumn<QList<Message::Button>>("answers");
+    QTest::addColumn<QList<Message>>("boxes");
+    QTest::addColumn<bool>("added");
+
+    const QList<Message> none;
+    const QList<Message> duplicate{AddTip::duplicateQuestion()};
+    QTest::newRow("number fields") << 0 << QStringList{A, B} << QList<Message::Button>{} << none << true;
+    QTest::newRow("ticket") << 1 << QStringList{A, B} << QList<Message::Button>{} << none << true;
+    QTest::newRow("already listed, Yes") << 1 << QStringList{Pasted, A} << QList<Message::Button>{Message::Button::Yes}
+                                         << duplicate << true;
+    QTest::newRow("already listed, No") << 0 << QStringList{Pasted, A} << QList<Message::Button>{Message::Button::No}
+                                        << duplicate << false;
+}
+
+// cmd_Paste hands over to cmd_Aufnehmen: beep, checks, duplicate question, first free key, both lists,
+// entry cleared, "Zeigen" off, both orders restored; the clipboard is emptied whatever the add decides.
+void IntegrationTest::pastedTipGoesThroughTheAddHandler() {
+    QFETCH(int, mode);
+    QFETCH(QStringList, before);
+    QFETCH(QList<Message::Button>, answers);
+    QFETCH(QList<Message>, boxes);
+    QFETCH(bool, added);
+
+    TestWindow t;
+    t.store().write(Keys::Ziehung, Keys::TippArt, QString::number(mode));
+    t.store().write(Keys::Ziehung, Keys::Sort, QStringLiteral("1")); // sorted view descending
+    t.store().write(Keys::Tip, Keys::tip(0), before[0]);
+    t.store().write(Keys::Tip, Keys::tip(2), before[1]);
+    MainWindow& w = shown(t);
+    w.setZeigenEnabled(true);
+    for (Message::Button answer : answers)
+        t.prompt().answer(answer);
+    QGuiApplication::clipboard()->setText(PastedText);
+
+    w.cmd_Paste->click();
+
+    QCOMPARE(t.prompt().take(), boxes);
+    QVERIFY(t.prompt().unexpected().isEmpty());
+    QCOMPARE(t.fake().beeps, 1);
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    QStringList expected = before;
+    if (!added) {
+        // Refused: lists and store are as they were and the pasted numbers stay in the entry.
+        QCOMPARE(storedTips(t.store()).keys(), QStringList({"Tip0", "Tip2"}));
+        QCOMPARE(listTexts(w.Liste_Tips2), expected);
+        QCOMPARE(zeigenStates(w), AllOn);
+        if (mode == 0)
+            QCOMPARE(w.txt_TipEingabe[0]->text(), QStringLiteral("17"));
+        return;
+    }
+    QCOMPARE(storedTips(t.store()).keys(), QStringList({"Tip0", "Tip1", "Tip2"}));
+    QCOMPARE(t.store().read(Keys::Tip, Keys::tip(1)), Pasted);
+    expected.append(Pasted);
+    QCOMPARE(listTexts(w.Liste_Tips2), expected);
+    std::sort(expected.begin(), expected.end(), std::greater<>());
+    QCOMPARE(listTexts(w.Liste_Tips), expected);
+    QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 3"));
+    QCOMPARE(zeigenStates(w), AllOff);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(w.txt_TipEingabe[i]->text().isEmpty());
+    QCOMPARE(w.ticketMarks().count(), 0);
+    QCOMPARE(w.txt_TipEingabeS->currentIndex(), 0);
+    QCOMPARE(w.cmd_Aufnehmen->isEnabled(), mode == 0);
+    if (mode == 0)
+        QVERIFY(w.txt_TipEingabe[0]->hasFocus());
+}
+
+// The draw's paste and the tip's paste read the clipboard the same way.
+void IntegrationTest::pastingAnEmptyTextSaysThereIsNoTip() {
+    TestWindow t;
+    t.store().write(Keys::Ziehung, Keys::TippArt, QStringLiteral("0"));
+    MainWindow& w = t.create();
+    const Message noTip = Message::info(QStringLiteral("Es befindet sich kein Lottotipp in der Zwischenablage."),
+                                        std::nullopt, Message::Icon::Information);
+    for (QPushButton* button : {w.cmd_Paste, w.cmd_PasteAuswertung}) {
+        auto* data = new QMimeData;
+        data->setText(QString());
+        QGuiApplication::clipboard()->setMimeData(data);
+        t.prompt().answerOk();
+        button->click();
+        QCOMPARE(t.prompt().take(), QList<Message>{noTip});
+    }
+    QVERIFY(t.prompt().unexpected().isEmpty());
+    QCOMPARE(t.fake().beeps, 0);
+}
+
+// ---------------------------------------------------------------- importing after the clear question
+
+void IntegrationTest::importAfterTheClearQuestion_data() {
+    QTest::addColumn<bool>("clearAll");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("internal");
+    QTest::newRow("Yes, Yes: all deleted first")
+        << true << QStringList{"Tip0", "Tip1"} << QStringList{Fixture::TipA, Fixture::TipB};
+    QTest::newRow("Yes, No: the tips are kept")
+        << false << QStringList{"Tip0", "Tip1", "Tip2", "Tip3"} << QStringList{A, B, Fixture::TipA, Fixture::TipB};
+}
+
+// "Lottozahlen laden" runs Menü_Clean on Yes, which asks its own question; only a second Yes deletes.
+void IntegrationTest::importAfterTheClearQuestion() {
+    QFETCH(bool, clearAll);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, internal);
+
+    TestWindow t;
+    t.storeTips({A, B});
+    MainWindow& w = t.create();
+    evaluate(t);
+    w.cmd_Uebernahme->click();
+    QCOMPARE(w.Label_Auswerter[7]->text(), QStringLiteral("1"));
+    const QString file = QDir(t.dirPath()).filePath(QStringLiteral("t.lotto"));
+    writeFile(file, Fixture::bytes(Fixture::RecordA) + Fixture::bytes(Fixture::RecordB));
+    t.fake().openFileAnswer = file;
+    t.prompt().answerYes();
+    t.prompt().answer(clearAll ? Message::Button::Yes : Message::Button::No);
+    t.prompt().answerOk();
+
+    w.Zahlen_Im->trigger();
+
+    QCOMPARE(t.prompt().take(),
+             QList<Message>({DateiTools::clearFirstQuestion(), DeleteTips::deleteAllQuestion(), fertig(2)}));
+    QVERIFY(t.prompt().unexpected().isEmpty());
+    QCOMPARE(t.fake().openRequests.size(), 1);
+    QCOMPARE(storedTips(t.store()).keys(), keys);
+    QCOMPARE(t.store().read(Keys::Tip, keys.at(keys.size() - 2)), Fixture::TipA);
+    QCOMPARE(listTexts(w.Liste_Tips2), internal);
+    QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: %1").arg(keys.size()));
+    QCOMPARE(zeigenStates(w), AllOff);
+    // Deleting all tips resets the current counters, never the totals.
+    QCOMPARE(w.Label_Auswerter[7]->text(), clearAll ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(w.Label_Auswerter[15]->text(), QStringLiteral("1"));
+}
+
+// ---------------------------------------------------------------- Enter in the draw
+
+// Typing the draw with Enter walking the fields, then Enter in field 14: one evaluation, one box,
+// and the Enter that closes the box does not start a second one from field 7.
+void IntegrationTest::enterInTheDrawsSuperzahlFieldEvaluates() {
+    TestWindow t;
+    t.storeTips({B, A});
+    MainWindow& w = shown(t);
+    w.Menue_Sort[1]->trigger();
+    QCOMPARE(zeigenStates(w), AllOff);
+
+    w.txt_TipEingabe[7]->setFocus();
+    const QStringList draw = {"6", "5", "4", "3", "2", "1", "7", "0"};
+    for (int i = 0; i < 8; ++i) {
+        QLineEdit* field = w.txt_TipEingabe[7 + i];
+        QTRY_VERIFY2(field->hasFocus(), qPrintable(QString::number(7 + i)));
+        QTest::keyClicks(field, draw[i]);
+        if (i < 7)
+            QTest::keyClick(field, Qt::Key_Return);
+    }
+    t.prompt().answerOk();
+    QTest::keyClick(w.txt_TipEingabe[14], Qt::Key_Return);
+
+    const QList<Message> boxes = t.prompt().take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Auswertung fertig."));
+    QVERIFY(w.txt_TipEingabe[7]->hasFocus());
+    QTest::keyRelease(w.txt_TipEingabe[7], Qt::Key_Return); // the box closed by Enter
+    QVERIFY(t.prompt().shown().isEmpty());
+
+    QCOMPARE(w.Label_Auswerter[7]->text(), QStringLiteral("1"));
+    QCOMPARE(zeigenStates(w), AllOn);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(t.store().read(Keys::Ziehung, Keys::zahl(i)), QStringLiteral("0%1").arg(6 - i));
+    QCOMPARE(t.store().read(Keys::Ziehung, Keys::zahl(7), QStringLiteral("missing")), QStringLiteral("0"));
+    // "Interne Folge": A stands second in the evaluated list.
+    t.prompt().answerOk();
+    w.cmd_Zeigen[7]->click();
+    QCOMPARE(t.prompt().take().first(), HitListText::Trefferliste_Zeigen(7, QStringLiteral("1"), {{1, A}}));
+    QVERIFY(t.prompt().unexpected().isEmpty());
+}
+
+// ---------------------------------------------------------------- the "Zeigen" invariant
+
+using Action = std::function<void(TestWindow&)>;
+Q_DECLARE_METATYPE(Action)
+
+void IntegrationTest::zeigenInvariantAcrossAreas_data() {
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("enabledAfter");
+    QTest::addColumn<int>("tipsAfter");
+
+    QTest::newRow("adding") << Action([](TestWindow& t) {
+        MainWindow& w = t.window();
+        for (int i = 0; i < 6; ++i)
+            w.txt_TipEingabe[i]->setText(QString::number(20 + i));
+        w.txt_TipEingabeS->setCurrentIndex(2);
+        w.cmd_Aufnehmen->click();
+    }) << false << 3;
+    QTest::newRow("pasting") << Action([](TestWindow& t) {
+        QGuiApplication::clipboard()->setText(PastedText);
+        t.window().cmd_Paste->click();
+    }) << false << 3;
+    QTest::newRow("deleting one") << Action([](TestWindow& t) {
+        select(t.window().shownList(), B);
+        t.prompt().answerYes();
+        t.window().cmd_Loeschen->click();
+    }) << false << 1;
+    QTest::newRow("deleting one from the pop-up") << Action([](TestWindow& t) {
+        select(t.window().shownList(), B);
+        t.prompt().answerYes();
+        t.window().Tool_Loeschen->trigger();
+    }) << false << 1;
+    QTest::newRow("editing") << Action([](TestWindow& t) {
+        MainWindow& w = t.window();
+        select(w.shownList(), B);
+        w.Tool_Aendern->trigger();
+        auto* dialog = w.findChild<EditTipDialog*>(QStringLiteral("Form_Ändern"));
+        QVERIFY(dialog);
+        dialog->txt_TipEingabe[0]->setText(QStringLiteral("11"));
+        dialog->cmd_Save->click();
+        QVERIFY(!dialog->isVisible());
+    }) << false << 2;
+    QTest::newRow("importing") << Action([](TestWindow& t) {
+        const QString file = QDir(t.dirPath()).filePath(QStringLiteral("t.lotto"));
+        writeFile(file, Fixture::bytes(Fixture::RecordA));
+        t.fake().openFileAnswer = file;
+        t.prompt().answerNo();
+        t.prompt().answerOk();
+        t.window().Zahlen_Im->trigger();
+    }) << false << 3;
+    QTest::newRow("Interne Folge") << Action([](TestWindow& t) { t.window().Menue_Sort[1]->trigger(); }) << false << 2;
+    QTest::newRow("Sortiert") << Action([](TestWindow& t) { t.window().Menue_Sort[0]->trigger(); }) << false << 2;
+    QTest::newRow("Reihenfolge tauschen")
+        << Action([](TestWindow& t) { t.window().Check_Tauschen->click(); }) << true << 2;
+    QTest::newRow("deleting all") << Action([](TestWindow& t) {
+        t.prompt().answerYes();
+        t.window().Menue_Clean->trigger();
+    }) << true << 0;
+    QTest::newRow("a refused add") << Action([](TestWindow& t) {
+        t.prompt().answerOk();
+        t.window().cmd_Aufnehmen->click(); // no Superzahl chosen
+    }) << true << 2;
+    QTest::newRow("editing closed without saving") << Action([](TestWindow& t) {
+        MainWindow& w = t.window();
+        select(w.shownList(), B);
+        w.Tool_Aendern->trigger();
+        auto* dialog = w.findChild<EditTipDialog*>(QStringLiteral("Form_Ändern"));
+        QVERIFY(dialog);
+        dialog->cmd_Ende->click();
+    }) << true << 2;
+    QTest::newRow("cancelled import") << Action([](TestWindow& t) {
+        t.prompt().answerNo();
+        t.window().Zahlen_Im->trigger();
+    }) << true << 2;
+}
+
+// Whatever changes the list the hit lists describe by position disables the eight buttons; only the
+// next evaluation enables them again.
+void IntegrationTest::zeigenInvariantAcrossAreas() {
+    QFETCH(Action, action);
+    QFETCH(bool, enabledAfter);
+    QFETCH(int, tipsAfter);
+
+    TestWindow t;
+    t.store().write(Keys::Ziehung, Keys::TippArt, QStringLiteral("0"));
+    t.storeTips({A, B});
+    MainWindow& w = shown(t);
+    w.Menue_Sort[1]->trigger();
+    QCOMPARE(zeigenStates(w), AllOff);
+    evaluate(t);
+    QCOMPARE(zeigenStates(w), AllOn);
+
+    action(t);
+
+    QCOMPARE(zeigenStates(w), enabledAfter ? AllOn : AllOff);
+    QCOMPARE(w.tipLists().count(), tipsAfter);
+    QCOMPARE(listTexts(w.Liste_Tips).size(), tipsAfter);
+    QCOMPARE(listTexts(w.Liste_Tips2).size(), tipsAfter);
+    QCOMPARE(t.store().count(Keys::Tip), tipsAfter);
+    t.prompt().take();
+    QVERIFY2(t.prompt().unexpected().isEmpty(), qPrintable(t.prompt().unexpected().join(" | ")));
+
+    if (tipsAfter > 0) {
+        evaluate(t);
+        QCOMPARE(zeigenStates(w), AllOn);
+    }
+}
+
+// ---------------------------------------------------------------- focus
+
+// In "Tippzettel" the number fields are hidden: clearing the entry must not leave the keyboard
+// focus in one of them, where typed digits would land unseen.
+void IntegrationTest::clearingTheEntryInTicketModeLeavesNoFocusInAHiddenField() {
+    TestWindow t;
+    MainWindow& w = shown(t);
+    QVERIFY(w.TippEingabe[1]->isChecked());
+    for (int n : {1, 2, 3, 4, 5, 6})
+        QTest::mouseClick(w.GeTipt[n - 1], Qt::LeftButton);
+    w.txt_TipEingabeS->setCurrentIndex(1);
+    w.txt_TipEingabeS->setFocus();
+    QTest::keyClick(w.txt_TipEingabeS, Qt::Key_Return);
+    QCOMPARE(listTexts(w.Liste_Tips), QStringList{A});
+
+    w.cmd_Zufall->click();
+    w.cmd_Loeschen1->click();
+    w.Menue_TipClean[0]->trigger();
+    const QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(!focus || focus->isVisible(), focus ? qPrintable(focus->objectName()) : "");
+    QVERIFY(t.prompt().shown().isEmpty());
+
+    // In "Zahleneingabe" the cleared entry takes the focus on its first field.
+    w.TippEingabe[0]->trigger();
+    QVERIFY(w.txt_TipEingabe[0]->hasFocus());
+}
+
+// ---------------------------------------------------------------- start-up after a run
+
+// What each area stores, by the handler that changes it or at the end, comes back at the next start.
+void IntegrationTest::secondStartRestoresWhatEveryAreaStored() {
+    TestWindow t;
+    t.storeTips({A, B});
+    MainWindow& w = t.create();
+    t.fake().chosenColor = QColor(0x10, 0x20, 0x30);
+    w.ColorTipp[0]->trigger();
+    t.fake().chosenColor = QColor(0x40, 0x50, 0x60);
+    w.ColorTipp[1]->trigger();
+    w.TippEingabe[0]->trigger();
+    w.Check_Tauschen->click();
+    w.Menue_Sort[1]->trigger();
+    w.Max_Anzahl[0]->trigger();
+    w.Warnung->trigger();
+    evaluate(t);
+    w.cmd_Uebernahme->click();
+    w.cmd_Uebernahme->click();
+    w.txt_TipEingabe[7]->setText(QStringLiteral("9")); // typed after the evaluation: not stored
+    w.ZiehungDatum->setDate(QDate(2026, 11, 25));      // a Wednesday: no warning
+    w.txt_Super6->setText(QStringLiteral("012345"));
+    w.txt_Spiel77->setText(QStringLiteral("0123456"));
+    QVERIFY(t.prompt().shown().isEmpty());
+
+    MainWindow& again = t.restart();
+
+    QVERIFY(t.prompt().shown().isEmpty());
+    QCOMPARE(again.GeTipt[0]->palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+    QCOMPARE(again.txt_TipEingabe[0]->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
+    QCOMPARE(again.GeTipt[49]->palette().color(QPalette::Window), QColor(0x40, 0x50, 0x60));
+    QVERIFY(again.TippEingabe[0]->isChecked() && !again.TippEingabe[1]->isChecked());
+    QVERIFY(!again.GeTipt[0]->isVisibleTo(&again) && again.txt_TipEingabe[0]->isVisibleTo(&again));
+    QVERIFY(again.Check_Tauschen->isChecked());
+    QVERIFY(again.Menue_Sort[1]->isChecked() && !again.Menue_Sort[0]->isChecked());
+    QVERIFY(again.Liste_Tips2->isVisibleTo(&again) && !again.Liste_Tips->isVisibleTo(&again));
+    QCOMPARE(listTexts(again.Liste_Tips), QStringList({B, A}));
+    // The reversal that start-up sets pending is used up on the still empty list.
+    QCOMPARE(listTexts(again.Liste_Tips2), QStringList({A, B}));
+    QVERIFY(again.Max_Anzahl[0]->isChecked() && !again.Max_Anzahl[1]->isChecked());
+    QCOMPARE(again.capacity().Grenze(), 100.0);
+    QVERIFY(again.Warnung->isChecked());
+    const QStringList draw = {"01", "02", "03", "04", "05", "06", "07", "0"};
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(again.txt_TipEingabe[7 + i]->text(), draw[i]);
+    for (int k = 0; k < 8; ++k) {
+        QCOMPARE(again.Label_Auswerter[k]->text(), QStringLiteral("0"));
+        QCOMPARE(again.Label_Auswerter[8 + k]->text(), k == 7 ? QStringLiteral("2") : QStringLiteral("0"));
+    }
+    QCOMPARE(again.ZiehungDatum->date(), QDate(2026, 11, 25));
+    QCOMPARE(again.txt_Super6->text(), QStringLiteral("012345"));
+    QCOMPARE(again.txt_Spiel77->text(), QStringLiteral("0123456"));
+    QCOMPARE(again.statusPanelText(3), QStringLiteral("Tipp Einträge: 2"));
+    QCOMPARE(again.statusPanelText(4), QStringLiteral("Letzter Start am: 05.Dez.2026 um 19:42"));
+    // Nothing of the last evaluation but its draw survives: the hit lists start empty.
+    t.prompt().answerOk();
+    again.cmd_Zeigen[7]->click();
+    QCOMPARE(t.prompt().take().first().text, QStringLiteral("Sorry, keine Treffer gefunden."));
+}
+
+// cmd_neu deletes the whole section "LottoZiehung". The shutdown after it writes only its own keys
+// again, so the next start shows the defaults for everything else of that section.
+void IntegrationTest::clearedDrawSectionFallsBackToItsDefaultsAtTheNextStart() {
+    TestWindow t;
+    t.storeTips({A});
+    MainWindow& w = t.create();
+    t.fake().chosenColor = QColor(0x10, 0x20, 0x30);
+    w.ColorTipp[0]->trigger();
+    w.ColorTipp[1]->trigger();
+    w.TippEingabe[0]->trigger();
+    w.Check_Tauschen->click();
+    w.Warnung->trigger();
+    evaluate(t);
+    w.cmd_Uebernahme->click();
+    w.ZiehungDatum->setDate(QDate(2026, 11, 28));
+    w.txt_Super6->setText(QStringLiteral("654321"));
+    w.txt_Spiel77->setText(QStringLiteral("7654321"));
+    QVERIFY(t.store().count(Keys::Ziehung) > 10);
+
+    w.cmd_neu->click();
+    QCOMPARE(t.store().count(Keys::Ziehung), 0);
+    // The running window keeps its options until the next start.
+    QVERIFY(w.Warnung->isChecked() && w.Check_Tauschen->isChecked() && w.TippEingabe[0]->isChecked());
+
+    w.cmd_Ende_Click();
+    QStringList written;
+    for (const auto& entry : t.store().entries(Keys::Ziehung))
+        written.append(entry.first);
+    QCOMPARE(written,
+             QStringList({"TrefferZähler1", "TrefferZähler2", "TrefferZähler3", "TrefferZähler4", "TrefferZähler5",
+                          "TrefferZähler6", "TrefferZähler7", "TrefferZähler8", "Datum", "Super6", "Spiel77"}));
+    t.destroy();
+    MainWindow& again = t.create();
+
+    const QColor entry = Colors::fromStored(Keys::DefaultColor0);
+    const QColor ticket = Colors::fromStored(Keys::DefaultColor1);
+    QCOMPARE(again.GeTipt[0]->palette().color(QPalette::Window), entry);
+    QCOMPARE(again.txt_TipEingabe[5]->palette().color(QPalette::Base), entry);
+    QCOMPARE(again.GeTipt[97]->palette().color(QPalette::Window), ticket);
+    QVERIFY(again.TippEingabe[1]->isChecked() && !again.TippEingabe[0]->isChecked());
+    QVERIFY(!again.Check_Tauschen->isChecked());
+    QVERIFY(!again.Warnung->isChecked());
+    for (int i = 7; i <= 14; ++i)
+        QVERIFY(again.txt_TipEingabe[i]->text().isEmpty());
+    QCOMPARE(again.Label_Auswerter[15]->text(), QStringLiteral("1"));
+    QCOMPARE(again.ZiehungDatum->date(), QDate(2026, 11, 28));
+    QCOMPARE(again.txt_Super6->text(), QStringLiteral("654321"));
+    QCOMPARE(again.txt_Spiel77->text(), QStringLiteral("7654321"));
+    QCOMPARE(listTexts(again.Liste_Tips), QStringList{A});
+    QVERIFY(t.prompt().unexpected().isEmpty());
+}
+
+// A stored entry mode that is neither 0 nor 1 (written by something else) starts in the default mode,
+// with one entry checked and only its controls shown.
+void IntegrationTest::damagedEntryModeStartsInTheDefaultMode() {
+    for (const char* stored : {"7", "Zettel", ""}) {
+        TestWindow t;
+        t.store().write(Keys::Ziehung, Keys::TippArt, QString::fromLatin1(stored));
+        MainWindow& w = t.create();
+        QVERIFY2(w.TippEingabe[1]->isChecked() && !w.TippEingabe[0]->isChecked(), stored);
+        QVERIFY(w.GeTipt[0]->isVisibleTo(&w));
+        QVERIFY(!w.txt_TipEingabe[0]->isVisibleTo(&w));
+        QVERIFY(!w.cmd_Aufnehmen->isEnabled());
+        QVERIFY(t.prompt().shown().isEmpty());
+    }
+}
+
+QTEST_MAIN(IntegrationTest)
+#include "integration_test.moc"
