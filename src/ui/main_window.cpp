@@ -157,9 +157,7 @@ void MainWindow::Form_Load() {
     Tips_Lesen();
 
     // 20. Archive count.
-    const int records = Archiv_Auflisten();
-    Frame_Archiv->setTitle(QStringLiteral("Ziehungsarchiv (") + QString::number(records) +
-                           QStringLiteral(" Datensätze)"));
+    Frame_Archiv_Aktualisieren();
 
     // 21. Height.
     setFixedHeight(qMax(sizeHint().height(), twips(Program::Height) - 30));
