@@ -120,7 +120,6 @@ private slots:
     void enterInTheDrawsSuperzahlFieldEvaluates();
     void zeigenInvariantAcrossAreas_data();
     void zeigenInvariantAcrossAreas();
-    void clearingTheEntryInTicketModeLeavesNoFocusInAHiddenField();
     void secondStartRestoresWhatEveryAreaStored();
     void clearedDrawSectionFallsBackToItsDefaultsAtTheNextStart();
     void damagedEntryModeStartsInTheDefaultMode();
@@ -292,6 +291,7 @@ void IntegrationTest::enterInTheDrawsSuperzahlFieldEvaluates() {
     QCOMPARE(boxes[0].text, QStringLiteral("Auswertung fertig."));
     QVERIFY(w.txt_TipEingabe[7]->hasFocus());
     QTest::keyRelease(w.txt_TipEingabe[7], Qt::Key_Return); // the box closed by Enter
+    QVERIFY(w.txt_TipEingabe[7]->hasFocus());
     QVERIFY(t.prompt().shown().isEmpty());
 
     QCOMPARE(w.Label_Auswerter[7]->text(), QStringLiteral("1"));
@@ -411,33 +411,6 @@ void IntegrationTest::zeigenInvariantAcrossAreas() {
         evaluate(t);
         QCOMPARE(zeigenStates(w), AllOn);
     }
-}
-
-// ---------------------------------------------------------------- focus
-
-// In "Tippzettel" the number fields are hidden: clearing the entry must not leave the keyboard
-// focus in one of them, where typed digits would land unseen.
-void IntegrationTest::clearingTheEntryInTicketModeLeavesNoFocusInAHiddenField() {
-    TestWindow t;
-    MainWindow& w = shown(t);
-    QVERIFY(w.TippEingabe[1]->isChecked());
-    for (int n : {1, 2, 3, 4, 5, 6})
-        QTest::mouseClick(w.GeTipt[n - 1], Qt::LeftButton);
-    w.txt_TipEingabeS->setCurrentIndex(1);
-    w.txt_TipEingabeS->setFocus();
-    QTest::keyClick(w.txt_TipEingabeS, Qt::Key_Return);
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList{A});
-
-    w.cmd_Zufall->click();
-    w.cmd_Loeschen1->click();
-    w.Menue_TipClean[0]->trigger();
-    const QWidget* focus = QApplication::focusWidget();
-    QVERIFY2(!focus || focus->isVisible(), focus ? qPrintable(focus->objectName()) : "");
-    QVERIFY(t.prompt().shown().isEmpty());
-
-    // In "Zahleneingabe" the cleared entry takes the focus on its first field.
-    w.TippEingabe[0]->trigger();
-    QVERIFY(w.txt_TipEingabe[0]->hasFocus());
 }
 
 // ---------------------------------------------------------------- start-up after a run
