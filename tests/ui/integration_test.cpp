@@ -428,18 +428,19 @@ void IntegrationTest::secondStartRestoresWhatEveryAreaStored() {
     w.Check_Tauschen->click();
     w.Menue_Sort[1]->trigger();
     w.Max_Anzahl[0]->trigger();
+    w.ZiehungDatum->setDate(QDate(2026, 11, 29)); // a Sunday, chosen before the warning is on
     w.Warnung->trigger();
     evaluate(t);
     w.cmd_Uebernahme->click();
     w.cmd_Uebernahme->click();
     w.txt_TipEingabe[7]->setText(QStringLiteral("9")); // typed after the evaluation: not stored
-    w.ZiehungDatum->setDate(QDate(2026, 11, 25));      // a Wednesday: no warning
     w.txt_Super6->setText(QStringLiteral("012345"));
     w.txt_Spiel77->setText(QStringLiteral("0123456"));
     QVERIFY(t.prompt().shown().isEmpty());
 
     MainWindow& again = t.restart();
 
+    // The picker gets its Sunday before the warning option is restored: no box at start.
     QVERIFY(t.prompt().shown().isEmpty());
     QCOMPARE(again.GeTipt[0]->palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
     QCOMPARE(again.txt_TipEingabe[0]->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
@@ -462,7 +463,7 @@ void IntegrationTest::secondStartRestoresWhatEveryAreaStored() {
         QCOMPARE(again.Label_Auswerter[k]->text(), QStringLiteral("0"));
         QCOMPARE(again.Label_Auswerter[8 + k]->text(), k == 7 ? QStringLiteral("2") : QStringLiteral("0"));
     }
-    QCOMPARE(again.ZiehungDatum->date(), QDate(2026, 11, 25));
+    QCOMPARE(again.ZiehungDatum->date(), QDate(2026, 11, 29));
     QCOMPARE(again.txt_Super6->text(), QStringLiteral("012345"));
     QCOMPARE(again.txt_Spiel77->text(), QStringLiteral("0123456"));
     QCOMPARE(again.statusPanelText(3), QStringLiteral("Tipp Einträge: 2"));
