@@ -34,6 +34,8 @@ int runQuotenblick(int argc, char** argv) {
 
     MainWindow window(store, prompt, Platform::qt(nullptr));
     prompt.setParent(&window);
+    // Dialogs opened later belong to the main window (centred on it, modal to it).
+    window.platform() = Platform::qt(&window);
     window.show();
     return app.exec();
 }

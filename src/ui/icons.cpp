@@ -70,6 +70,22 @@ QIcon resetTotals() {
     });
 }
 
+QIcon resetCurrent() {
+    return painted([](QPainter& p) {
+        p.setPen(QPen(QColor(200, 110, 20), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(4, 4, 24, 24), 60 * 16, 280 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 110, 20));
+        p.drawPolygon(QPolygonF() << QPointF(17, 0) << QPointF(27, 5) << QPointF(17, 10));
+        QFont font;
+        font.setBold(true);
+        font.setPixelSize(14);
+        p.setFont(font);
+        p.setPen(QColor(60, 60, 60));
+        p.drawText(QRectF(4, 4, 24, 24), Qt::AlignCenter, QStringLiteral("0"));
+    });
+}
+
 QIcon carryOver() {
     return arrow(false, QColor(40, 150, 60));
 }

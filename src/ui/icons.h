@@ -6,14 +6,15 @@
 // The pictures of the buttons without caption, drawn so they stay sharp at any scale.
 namespace Icons {
 
-QIcon clearEntry();  // an eraser cross: empty the fields
-QIcon paste();       // a clipboard
-QIcon resetTotals(); // a circular arrow
-QIcon carryOver();   // an arrow to the left, into the totals
-QIcon newDraw();     // a blank sheet: clear the draw
-QIcon widen();       // arrow right
-QIcon narrow();      // arrow left
-QIcon close();       // a cross
+QIcon clearEntry();   // an eraser cross: empty the fields
+QIcon paste();        // a clipboard
+QIcon resetTotals();  // a circular arrow
+QIcon resetCurrent(); // a circular arrow around a zero
+QIcon carryOver();    // an arrow to the left, into the totals
+QIcon newDraw();      // a blank sheet: clear the draw
+QIcon widen();        // arrow right
+QIcon narrow();       // arrow left
+QIcon close();        // a cross
 QPixmap logo(int width, int height);
 QIcon applicationIcon();
 

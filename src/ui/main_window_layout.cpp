@@ -255,7 +255,7 @@ void MainWindow::buildFrame1() {
                       QStringLiteral("aktuelle Treffer in die Gesamtzahlen übernehmen"), 720, 2100, 315, 2235);
     cmd_Reset = pictureButton(Frame1, QStringLiteral("cmd_Reset"), Icons::resetTotals(),
                               QStringLiteral("Gesamtzahlen auf 0 setzen"), 240, 4380, 450, 375);
-    cmd_Reset2 = pictureButton(Frame1, QStringLiteral("cmd_Reset2"), Icons::resetTotals(),
+    cmd_Reset2 = pictureButton(Frame1, QStringLiteral("cmd_Reset2"), Icons::resetCurrent(),
                                QStringLiteral("aktuelle Treffer auf 0 setzen"), 1140, 4380, 450, 375);
 }
 
