@@ -103,7 +103,9 @@ ExportResult Tips_Exportieren(const SettingsStore& store, const QString& fileNam
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
+        return failed(file.error() == QFileDevice::PermissionsError
+                          ? QStringLiteral("Keine Berechtigung, hier zu speichern.")
+                          : file.errorString());
 
     const auto entries = store.entries(Keys::Tip);
     QByteArray data;

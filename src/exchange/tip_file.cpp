@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace TipFile {
 
 QByteArray encodeRecord(const QString& tip) {
@@ -78,7 +80,10 @@ bool TipFileReader::open(const QString& fileName) {
     }
     m_file.setFileName(fileName);
     if (!m_file.open(QIODevice::ReadOnly)) {
-        m_error = TipFile::readErrorText(fileName, m_file.errorString());
+        // The system's own text would be English; a refused permission has a German one.
+        m_error = m_file.errorString() == qt_error_string(EACCES)
+                      ? QStringLiteral("Die Datei darf nicht gelesen werden.")
+                      : TipFile::readErrorText(fileName, m_file.errorString());
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "app/capacity_limit.h"
+#include "archive/file_permissions.h"
 #include "exchange/datei_tools.h"
 #include "qt_printers.h"
 #include "settings/settings_store.h"
@@ -122,6 +123,28 @@ TEST_F(DateiToolsTest, ExportThatCannotWriteSaysWhyAndTouchesNothing) {
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("fehlt")));
     EXPECT_TRUE(QDir(dir.filePath("ordner.lotto")).isEmpty());
+}
+
+TEST_F(DateiToolsTest, ExportIntoAReadOnlyFolderKeepsThePreviousFile) {
+    storeTips({{"Tip0", Fixture::TipA}});
+    QDir(dir.path()).mkdir("nurlesen");
+    const QString path = dir.filePath("nurlesen/tips.lotto");
+    const QByteArray previous = "die alte Datei";
+    writeFile("nurlesen/tips.lotto", previous);
+    QFile::setPermissions(dir.filePath("nurlesen"), QFile::ReadOwner | QFile::ExeOwner);
+    {
+        PermissionsEnforced enforced;
+        if (!PermissionsEnforced::bites(dir.filePath("nurlesen")))
+            GTEST_SKIP() << "file permissions do not apply to this process";
+        const auto result = DateiTools::Tips_Exportieren(store, path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.message.text.startsWith("Das Speichern war Fehlerhaft."))
+            << result.message.text.toStdString();
+    }
+    QFile::setPermissions(dir.filePath("nurlesen"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), previous);
 }
 
 TEST_F(DateiToolsTest, ImportIntoEmptyListStoresRecordRUnderTipRMinus1) {
@@ -266,10 +289,11 @@ TEST_F(DateiToolsTest, BadFilesEndWithTheirMessageAndKeepWhatCameBefore) {
 }
 
 TEST_F(DateiToolsTest, UnreadableFileIsAnOpenFailure) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     const QString path = writeFile("gesperrt.lotto", bytes(Fixture::RecordA));
     QFile::setPermissions(path, QFile::WriteOwner);
+    PermissionsEnforced enforced;
+    if (QFile probe(path); probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "file permissions do not apply to this process";
     const auto result = import(path);
     EXPECT_EQ(result.beforeRefresh, QList<Message>{openFailure("Die Datei darf nicht gelesen werden.")});
     EXPECT_EQ(lists.count(), 0);
