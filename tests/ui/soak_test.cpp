@@ -9,6 +9,8 @@
 #include "exchange/tip_file.h"
 #include "settings/keys.h"
 #include "ui/edit_tip_dialog.h"
+#include "ui/number_counts_model.h"
+#include "ui/statistics_window.h"
 #include "ui/test_window_support.h"
 
 #include <QAction>
@@ -277,7 +279,6 @@ public:
         QGuiApplication::clipboard()->clear();
         start();
     }
-    ~Soak() { m_window.reset(); }
 
     const QString& fault() const { return m_fault; }
     const Tally& tally() const { return m_tally; }
@@ -308,6 +309,7 @@ public:
             {5, "save draw", &Soak::saveDraw},
             {4, "load draw", &Soak::loadDraw},
             {3, "pick date", &Soak::pickDate},
+            {2, "statistics", &Soak::statistics},
             {5, "carry over", &Soak::carryOver},
             {1, "reset totals", &Soak::resetTotals},
             {2, "reset current", &Soak::resetCurrent},
@@ -686,16 +688,14 @@ private:
         QString bare = text;
         bare.remove(QLatin1Char(' '));
         bare.remove(QLatin1Char('\t'));
-        bool usable = hasText && bare.size() == 13;
+        // Thirteen digits once blanks and tabs are gone, six numbers from 01 to 49 and the Superzahl.
+        bool usable = hasText && bare.size() == 13 &&
+                      std::all_of(bare.begin(), bare.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         QList<int> numbers;
         for (int i = 0; usable && i < 6; ++i) {
-            bool ok = false;
-            const int n = bare.mid(2 * i, 2).toInt(&ok);
-            usable =
-                ok && bare.mid(2 * i, 2).at(0).isDigit() && bare.mid(2 * i, 2).at(1).isDigit() && n >= 1 && n <= 49;
-            numbers.append(n);
+            numbers.append(bare.mid(2 * i, 2).toInt());
+            usable = numbers.last() >= 1 && numbers.last() <= 49;
         }
-        usable = usable && bare.at(12).isDigit();
 
         QSet<int> marks = markedOnTicket();
         const bool fieldMode = numberMode();
@@ -1421,6 +1421,53 @@ private:
         ++m_tally.loaded;
     }
 
+    void statistics() {
+        if (m_chance.percent(50))
+            w().Auswertung->trigger();
+        else
+            w().Command1->click();
+        StatisticsWindow* window = w().statisticsWindow();
+        if (!window || !window->isVisible()) {
+            fail(QStringLiteral("Zahlenstatistik opened no window"));
+            return;
+        }
+        window->cmd_Refresh2->click();
+        // Every stored value from 1 to 49 counts, the Zusatzzahl and the Superzahl included.
+        std::array<int, 50> counts{};
+        for (const StoredDraw& draw : std::as_const(m_expected.archive)) {
+            for (qint64 value : draw.zahlen) {
+                if (value >= 1 && value <= 49)
+                    ++counts[value];
+            }
+        }
+        for (int n = 1; n <= 49; ++n) {
+            if (window->model()->count(n) != counts[n])
+                fail(QStringLiteral("the statistics count %1 %2 times, the archive holds it %3 times")
+                         .arg(n)
+                         .arg(window->model()->count(n))
+                         .arg(counts[n]));
+        }
+        const qsizetype draws = m_expected.archive.size();
+        const QString status = draws == 0 ? QStringLiteral(" es konnte keine Ziehung gefunden werden")
+                               : draws == 1
+                                   ? QStringLiteral(" eine Ziehungen wurden gefunden und ausgewertet")
+                                   : QStringLiteral(" %1 Ziehungen wurden gefunden und ausgewertet").arg(draws);
+        if (window->txt_Ziehungen->text() != status)
+            fail(QStringLiteral("the statistics report \"%1\"").arg(window->txt_Ziehungen->text()));
+
+        if (m_chance.percent(30)) {
+            window->cmd_Loeschen->trigger();
+            if (answerTo(QStringLiteral("Sind Sie sich sicher, dass alle gezogene Zahlen gelöscht werden")) ==
+                Button::Yes) {
+                expectBox(QStringLiteral("Löschen erfogreich"), QStringLiteral("deleting the archive"));
+                m_expected.archive.clear();
+                m_expected.archiveOrder.clear();
+            }
+        }
+        if (m_chance.percent(50))
+            window->cmd_Close->click();
+    }
+
     // ------------------------------------------------------------ options, shutdown, printing
 
     void capacity() {
@@ -1476,18 +1523,18 @@ private:
     }
 
     void options() {
-        switch (m_chance.below(3)) {
-        case 0:
+        if (m_chance.percent(50)) {
+            const bool warn = !w().Warnung->isChecked();
             w().Warnung->trigger();
-            break;
-        case 1:
-            (w().cmd_More->isEnabled() ? w().cmd_More : w().cmd_ReMore)->click();
-            break;
-        default:
-            w().Check_Tauschen->isChecked(); // nothing: a pause, so that the clock may tick
-            QCoreApplication::processEvents();
-            break;
+            if (w().Warnung->isChecked() != warn ||
+                store().read(Keys::Ziehung, Keys::ErrorDay) != (warn ? QLatin1String("True") : QLatin1String("False")))
+                fail(QStringLiteral("the weekday warning option did not turn %1").arg(warn ? "on" : "off"));
+            return;
         }
+        const bool widen = w().cmd_More->isEnabled();
+        (widen ? w().cmd_More : w().cmd_ReMore)->click();
+        if (w().cmd_More->isEnabled() == widen || w().cmd_ReMore->isEnabled() != widen)
+            fail(QStringLiteral("the window width buttons after %1").arg(widen ? "widening" : "narrowing"));
     }
 
     // ------------------------------------------------------------ the checks after every action
@@ -1570,6 +1617,7 @@ private:
         return QString();
     }
 
+    // The window goes first, before the prompt it answers through and the store it works on.
     TestWindow m_test;
     Chance m_chance;
     RandomPrompt m_prompt;
