@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -1635,6 +1636,16 @@ struct Settings {
     QString error;
 };
 
+QtMessageHandler qtTestHandler = nullptr;
+
+// The offscreen platform reports at every restart and every raised window that it cannot do
+// that. Passed on, these notices would reach QtTest's limit of messages in a long run, and QtTest
+// would then swallow the summary and the log of a failure.
+void withoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
+        qtTestHandler(type, context, text);
+}
+
 Settings readSettings() {
     Settings settings;
     if (qEnvironmentVariableIsSet("QUOTENBLICK_SOAK_ACTIONS")) {
@@ -1671,6 +1682,9 @@ void SoakTest::randomUserActionsKeepListsStoreButtonsAndCountersConsistent() {
     qInfo("soak: seed %llu, %d actions (replay: QUOTENBLICK_SOAK_SEED=%llu QUOTENBLICK_SOAK_ACTIONS=%d)",
           static_cast<unsigned long long>(settings.seed), settings.actions,
           static_cast<unsigned long long>(settings.seed), settings.actions);
+
+    qtTestHandler = qInstallMessageHandler(withoutPlatformNotices);
+    const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(qtTestHandler); });
 
     QElapsedTimer timer;
     timer.start();
