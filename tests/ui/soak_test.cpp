@@ -456,7 +456,7 @@ private:
         field->clear();
         if (m_chance.percent(50)) {
             field->setText(text);
-            return field->text();
+            return text;
         }
         QString typed = text;
         if (!typed.isEmpty() && m_chance.percent(10))
