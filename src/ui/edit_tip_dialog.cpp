@@ -47,7 +47,8 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, int l
 
 EditTipDialog::EditTipDialog(MainWindow& main, const QString& oldTip)
     : QDialog(&main)
-    , m_main(main) {
+    , m_main(main)
+    , m_oldTip(oldTip) {
     buildUi();
 
     const EditTip::Parts parts = EditTip::split(oldTip);
@@ -154,10 +155,10 @@ void EditTipDialog::cmd_Save_Click() {
         return;
     }
 
-    TipNumbers::Fields old;
-    for (int i = 0; i < 6; ++i)
-        old[i] = txt_TipAlt[i]->text();
-    m_main.replaceEditedTip(TipNumbers::tipText(old, txt_TipAlt[6]->text()), result.tipText);
+    // The chosen entry itself goes, not a text put together again from the old row: an entry that
+    // is no well-formed tip (imported from a file made elsewhere) would not be found that way, and
+    // the change would keep it and add a second tip.
+    m_main.replaceEditedTip(m_oldTip, result.tipText);
     accept();
 }
 

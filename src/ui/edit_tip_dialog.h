@@ -36,4 +36,6 @@ private:
     void buildUi();
 
     MainWindow& m_main;
+    // The entry chosen in the list, exactly as it stands there and in the store.
+    QString m_oldTip;
 };

@@ -60,6 +60,7 @@ private slots:
     void savingReplacesTheTipAndRefreshesTheMainWindow();
     void refusedSavesKeepTheWindowOpenAndStoreNothing();
     void editingTheOnlyTipOrOneBehindGapsUsesTheFirstFreeKey();
+    void editingAnEntryThatIsNoWellFormedTipReplacesIt();
     void numberFieldsTakeOnlyDigits();
     void closingWithoutSavingChangesNothing();
 };
@@ -196,6 +197,26 @@ void EditTipTest::editingTheOnlyTipOrOneBehindGapsUsesTheFirstFreeKey() {
         QCOMPARE(storedTips(t.store()),
                  (QMap<QString, QString>{{"Tip0", QStringLiteral("04  11  17  28  40  49  - 5")}, {"Tip2", Other}}));
         QCOMPARE(listTexts(w.Liste_Tips2), QStringList({Other, QStringLiteral("04  11  17  28  40  49  - 5")}));
+    }
+}
+
+void EditTipTest::editingAnEntryThatIsNoWellFormedTipReplacesIt() {
+    // Tip files made elsewhere bring entries whose hyphen stands in place but whose ends do not:
+    // put together again from the old row they read differently, and must go all the same.
+    const QString changed = QStringLiteral("07  08  09  10  11  12  - 3");
+    for (const QString& entry :
+         {QStringLiteral("01  02  03  04  05  06  -"), QStringLiteral("01  02  03  04  05  06  - 12")}) {
+        TestWindow t;
+        t.storeTips({entry, Other});
+        MainWindow& w = t.create();
+        w.show();
+        EditTipDialog* dialog = openEditor(w, entry);
+        QVERIFY(dialog);
+        setFields(dialog, {"7", "8", "9", "10", "11", "12"}, "3");
+        dialog->cmd_Save->click();
+        QCOMPARE(storedTips(t.store()), (QMap<QString, QString>{{"Tip0", changed}, {"Tip1", Other}}));
+        QCOMPARE(listTexts(w.Liste_Tips), QStringList({Other, changed}));
+        QVERIFY(t.prompt().shown().isEmpty());
     }
 }
 
