@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "tips/edit_tip.h"
 #include "tips/entry_keys.h"
+#include "ui/control_names.h"
 #include "ui/icons.h"
 #include "ui/main_window.h"
 #include "ui/prompt.h"
@@ -16,15 +17,10 @@
 
 using Program::twips;
 
+using Controls::indexed;
+using Controls::place;
+
 namespace {
-
-QString indexed(const char* name, int index) {
-    return QString::fromUtf8(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
-
-void place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
 
 QLineEdit* numberField(QWidget* parent, const QString& name, int maxLength, int left, int top) {
     auto* field = new QLineEdit(parent);

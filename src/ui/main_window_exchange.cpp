@@ -7,6 +7,7 @@
 #include "exchange/print_layout.h"
 #include "exchange/tip_file.h"
 #include "ui/prompt.h"
+#include "ui/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,15 +21,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The hourglass while file or print work runs, back to normal on every way out.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 const QString PdfExtension = QStringLiteral(".pdf");
 

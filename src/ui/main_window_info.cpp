@@ -5,6 +5,7 @@
 #include "info/version_check.h"
 #include "ui/prompt.h"
 #include "ui/update_checker.h"
+#include "ui/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,15 +39,6 @@ protected:
 
 private:
     std::function<void()> m_onClick;
-};
-
-// The hourglass over the whole application for as long as it lives.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 } // namespace

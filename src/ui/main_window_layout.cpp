@@ -1,5 +1,6 @@
 // Builds the controls of the main window at their designer positions (twips).
 #include "app/program.h"
+#include "ui/control_names.h"
 #include "ui/icons.h"
 #include "ui/main_window.h"
 
@@ -18,15 +19,10 @@
 
 using Program::twips;
 
+using Controls::indexed;
+using Controls::place;
+
 namespace {
-
-QString indexed(const char* name, int index) {
-    return QString::fromUtf8(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
-
-void place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height) {
     auto* l = new QLabel(caption, parent);

@@ -1,6 +1,7 @@
 #include "ui/statistics_window.h"
 
 #include "archive/load_save.h"
+#include "ui/control_names.h"
 #include "ui/icons.h"
 #include "ui/number_chart.h"
 #include "ui/number_counts_model.h"
@@ -15,11 +16,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+using Controls::indexed;
+using Controls::place;
 
-QString indexed(const char* name, int index) {
-    return QString::fromUtf8(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
+namespace {
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption) {
     auto* l = new QLabel(caption, parent);

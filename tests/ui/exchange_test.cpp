@@ -22,18 +22,6 @@
 
 using Fixture::bytes;
 
-char* toString(const Message& message) {
-    QString text = message.text;
-    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    return qstrdup(QStringLiteral("Message{\"%1\", title %2, icon %3, buttons %4, default %5}")
-                       .arg(text, message.title.value_or(QStringLiteral("<none>")))
-                       .arg(int(message.icon))
-                       .arg(int(message.buttons))
-                       .arg(int(message.defaultButton))
-                       .toUtf8()
-                       .constData());
-}
-
 namespace {
 
 const Message::Icon Info = Message::Icon::Information;

@@ -27,18 +27,6 @@
 
 #include <functional>
 
-char* toString(const Message& message) {
-    QString text = message.text;
-    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    return qstrdup(QStringLiteral("Message{\"%1\", title %2, icon %3, buttons %4, default %5}")
-                       .arg(text, message.title.value_or(QStringLiteral("<none>")))
-                       .arg(int(message.icon))
-                       .arg(int(message.buttons))
-                       .arg(int(message.defaultButton))
-                       .toUtf8()
-                       .constData());
-}
-
 namespace {
 
 const QString A = QStringLiteral("01  02  03  04  05  06  - 0");

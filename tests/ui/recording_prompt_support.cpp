@@ -1,5 +1,7 @@
 #include "ui/recording_prompt_support.h"
 
+#include <QByteArray>
+
 Message::Button RecordingPrompt::show(const Message& message) {
     m_shown.append(message);
     if (m_answers.isEmpty()) {
@@ -19,4 +21,16 @@ void RecordingPrompt::clear() {
     m_answers.clear();
     m_shown.clear();
     m_unexpected.clear();
+}
+
+char* toString(const Message& message) {
+    QString text = message.text;
+    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    return qstrdup(QStringLiteral("Message{\"%1\", title %2, icon %3, buttons %4, default %5}")
+                       .arg(text, message.title.value_or(QStringLiteral("<none>")))
+                       .arg(int(message.icon))
+                       .arg(int(message.buttons))
+                       .arg(int(message.defaultButton))
+                       .toUtf8()
+                       .constData());
 }

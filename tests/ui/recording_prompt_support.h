@@ -7,6 +7,9 @@
 
 // Answers message boxes from a queue and records every box shown.
 // A box with no queued answer is recorded as unexpected (answered OK, or No for questions).
+// Readable failure output of QCOMPARE on messages.
+char* toString(const Message& message);
+
 class RecordingPrompt : public Prompt {
 public:
     Message::Button show(const Message& message) override;
