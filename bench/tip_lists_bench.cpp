@@ -24,14 +24,25 @@ static void BM_TipsLesen(benchmark::State& state) {
 }
 BENCHMARK(BM_TipsLesen)->Arg(30000)->Unit(benchmark::kMillisecond);
 
-static void BM_Reorder(benchmark::State& state) {
+namespace {
+
+// A store of `count` tips in a fresh working folder, as a main window would start on.
+struct StoredTips {
+    explicit StoredTips(int count) {
+        QDir::setCurrent(dir.path());
+        store.open(dir.filePath("bench.sqlite"));
+        BenchSupport::storeTips(store, count);
+    }
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
     SettingsStore store;
-    store.open(dir.filePath("bench.sqlite"));
-    BenchSupport::storeTips(store, int(state.range(0)));
     BenchSupport::YesPrompt prompt;
-    MainWindow window(store, prompt, Platform::qt(nullptr));
+};
+
+} // namespace
+
+static void BM_Reorder(benchmark::State& state) {
+    StoredTips tips(int(state.range(0)));
+    MainWindow window(tips.store, tips.prompt, Platform::qt(nullptr));
     for (auto _ : state) {
         window.Check_Tauschen->setChecked(true);
         window.Check_Tauschen->setChecked(false);
@@ -40,14 +51,9 @@ static void BM_Reorder(benchmark::State& state) {
 BENCHMARK(BM_Reorder)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 static void BM_Startup(benchmark::State& state) {
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    SettingsStore store;
-    store.open(dir.filePath("bench.sqlite"));
-    BenchSupport::storeTips(store, int(state.range(0)));
-    BenchSupport::YesPrompt prompt;
+    StoredTips tips(int(state.range(0)));
     for (auto _ : state) {
-        MainWindow window(store, prompt, Platform::qt(nullptr));
+        MainWindow window(tips.store, tips.prompt, Platform::qt(nullptr));
         benchmark::DoNotOptimize(window.tipLists().count());
     }
 }

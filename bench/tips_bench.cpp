@@ -22,7 +22,7 @@
 
 namespace {
 
-// Answers every question with Yes.
+// Dialogs cancelled, a fixed clock, chance in the middle.
 Platform quietPlatform() {
     Platform p;
     p.chooseColor = [](const QColor&) { return std::optional<QColor>(); };

@@ -60,30 +60,35 @@ QIcon paste() {
     });
 }
 
-QIcon resetTotals() {
-    return painted([](QPainter& p) {
-        p.setPen(QPen(QColor(30, 90, 170), 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(6, 6, 20, 20), 60 * 16, 280 * 16);
+namespace {
+
+// A circular arrow; the one for the current counts carries a zero so the two reset buttons differ.
+QIcon resetArrow(const QColor& color, bool withZero) {
+    return painted([color, withZero](QPainter& p) {
+        p.setPen(QPen(color, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(5, 5, 22, 22), 60 * 16, 280 * 16);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(30, 90, 170));
-        p.drawPolygon(QPolygonF() << QPointF(17, 2) << QPointF(26, 7) << QPointF(17, 12));
+        p.setBrush(color);
+        p.drawPolygon(QPolygonF() << QPointF(17, 1) << QPointF(26, 6) << QPointF(17, 11));
+        if (withZero) {
+            QFont font;
+            font.setBold(true);
+            font.setPixelSize(14);
+            p.setFont(font);
+            p.setPen(QColor(60, 60, 60));
+            p.drawText(QRectF(5, 5, 22, 22), Qt::AlignCenter, QStringLiteral("0"));
+        }
     });
 }
 
+} // namespace
+
+QIcon resetTotals() {
+    return resetArrow(QColor(30, 90, 170), false);
+}
+
 QIcon resetCurrent() {
-    return painted([](QPainter& p) {
-        p.setPen(QPen(QColor(200, 110, 20), 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(4, 4, 24, 24), 60 * 16, 280 * 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(200, 110, 20));
-        p.drawPolygon(QPolygonF() << QPointF(17, 0) << QPointF(27, 5) << QPointF(17, 10));
-        QFont font;
-        font.setBold(true);
-        font.setPixelSize(14);
-        p.setFont(font);
-        p.setPen(QColor(60, 60, 60));
-        p.drawText(QRectF(4, 4, 24, 24), Qt::AlignCenter, QStringLiteral("0"));
-    });
+    return resetArrow(QColor(200, 110, 20), true);
 }
 
 QIcon carryOver() {
