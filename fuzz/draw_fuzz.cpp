@@ -1,5 +1,6 @@
 // A draw and tip texts as the settings store or the clipboard might hold them: any bytes.
 // Line 1 to 8 are the draw fields 7 … 14, every further line one tip text.
+#include "app/pasted_text.h"
 #include "draw/clipboard_draw.h"
 #include "draw/draw_fields.h"
 #include "draw/evaluation.h"
@@ -63,9 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 std::abort();
             joined += (*p)[i];
         }
-        QString stripped = text;
-        stripped.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
-        if (joined != stripped)
+        // Nothing but blanks was dropped: the digits are the text's non-blank characters in order.
+        QString kept;
+        for (QChar c : text) {
+            if (!PastedText::isBlank(c))
+                kept.append(c);
+        }
+        if (joined != kept)
             std::abort();
     }
     return 0;

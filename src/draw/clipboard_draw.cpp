@@ -1,5 +1,7 @@
 #include "draw/clipboard_draw.h"
 
+#include "app/pasted_text.h"
+
 namespace ClipboardDraw {
 
 std::variant<DrawFields::Texts, Message> parse(const std::optional<QString>& text) {
@@ -7,9 +9,7 @@ std::variant<DrawFields::Texts, Message> parse(const std::optional<QString>& tex
         return Message::info(QStringLiteral("Es befindet sich kein Lottotipp in der Zwischenablage."), std::nullopt,
                              Message::Icon::Information);
 
-    QString digits = *text;
-    digits.remove(QLatin1Char(' '));
-    digits.remove(QLatin1Char('\t'));
+    const QString digits = PastedText::withoutBlanks(*text);
     bool allDigits = digits.size() == 15;
     for (QChar c : digits)
         allDigits = allDigits && c >= u'0' && c <= u'9';

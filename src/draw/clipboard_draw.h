@@ -8,7 +8,7 @@
 #include <optional>
 #include <variant>
 
-// A draw pasted from the clipboard: fifteen decimal digits once every blank and tab is removed,
+// A draw pasted from the clipboard: fifteen decimal digits once every blank is removed (see PastedText),
 // "03 11 17 28 40 49 05 5" giving the six numbers, the Zusatzzahl and the Superzahl.
 namespace ClipboardDraw {
 

@@ -1,9 +1,9 @@
 #include "exchange/clipboard_tip.h"
 
+#include "app/pasted_text.h"
+
 std::optional<ClipboardTip> ClipboardTip::parse(const QString& clipboardText) {
-    QString text = clipboardText;
-    text.remove(QLatin1Char(' '));
-    text.remove(QLatin1Char('\t'));
+    const QString text = PastedText::withoutBlanks(clipboardText);
     if (text.size() != 13)
         return std::nullopt;
     for (QChar c : std::as_const(text)) {

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-// One tip taken from a clipboard text: after every blank and tab is removed, exactly thirteen
+// One tip taken from a clipboard text: after every blank is removed (see PastedText), exactly thirteen
 // decimal digits, six two-digit numbers from 01 to 49 and the Superzahl.
 struct ClipboardTip {
     std::array<QString, 6> numbers; // as they stand, leading zeros kept
@@ -16,6 +16,6 @@ struct ClipboardTip {
     static std::optional<ClipboardTip> parse(const QString& clipboardText);
 
     static Message noTextMessage();
-    // Quotes the clipboard text as it was read, blanks and tabs included.
+    // Quotes the clipboard text as it was read, blanks included.
     static Message unusableMessage(const QString& clipboardText);
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Texts = DrawFields::Texts;
@@ -36,22 +38,30 @@ TEST_P(ClipboardDrawParse, FillsFieldsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClipboardDrawParse,
-    ::testing::Values(PasteCase{"blanks", "03 11 17 28 40 49 05 5", Fields},
-                      PasteCase{"noSeparators", "031117284049055", Fields},
-                      PasteCase{"tabs", "03\t11\t17\t28\t40\t49\t05\t5", Fields},
-                      PasteCase{"blanksAnywhere", "  0 31117 \t 284049 055 ", Fields},
-                      PasteCase{"notCheckedHere", "01 02 03 04 05 06 07 5",
-                                Texts{"01", "02", "03", "04", "05", "06", "07", "5"}},
-                      PasteCase{"outOfRangeAndDoubledPass", "00 50 50 99 12 13 14 0",
-                                Texts{"00", "50", "50", "99", "12", "13", "14", "0"}},
-                      PasteCase{"trailingLineBreak", "03 11 17 28 40 49 05 5\n", unusable("03 11 17 28 40 49 05 5\n")},
-                      PasteCase{"trailingCrLf", "031117284049055\r\n", unusable("031117284049055\r\n")},
-                      PasteCase{"fourteenDigits", "03 11 17 28 40 49 05", unusable("03 11 17 28 40 49 05")},
-                      PasteCase{"sixteenDigits", "03 11 17 28 40 49 05 55", unusable("03 11 17 28 40 49 05 55")},
-                      PasteCase{"sign", "+3111728404905 5", unusable("+3111728404905 5")},
-                      PasteCase{"decimalSeparator", "03,11,17284049055", unusable("03,11,17284049055")},
-                      PasteCase{"letters", "O3 11 17 28 40 49 05 5", unusable("O3 11 17 28 40 49 05 5")},
-                      PasteCase{"nonAsciiDigit", "٠3 11 17 28 40 49 05 5", unusable("٠3 11 17 28 40 49 05 5")}),
+    ::testing::Values(
+        PasteCase{"blanks", "03 11 17 28 40 49 05 5", Fields}, PasteCase{"noSeparators", "031117284049055", Fields},
+        PasteCase{"tabs", "03\t11\t17\t28\t40\t49\t05\t5", Fields},
+        PasteCase{"blanksAnywhere", "  0 31117 \t 284049 055 ", Fields},
+        PasteCase{"notCheckedHere", "01 02 03 04 05 06 07 5", Texts{"01", "02", "03", "04", "05", "06", "07", "5"}},
+        PasteCase{"outOfRangeAndDoubledPass", "00 50 50 99 12 13 14 0",
+                  Texts{"00", "50", "50", "99", "12", "13", "14", "0"}},
+        PasteCase{"trailingLineBreak", "03 11 17 28 40 49 05 5\n", Fields},
+        PasteCase{"trailingCrLf", "031117284049055\r\n", Fields},
+        PasteCase{"lineBreaksBetween", "\r\n03 11 17\n28 40 49\r05 5\r\n", Fields},
+        PasteCase{"noBreakSpaces", u"03\u00a011\u00a017\u00a028\u00a040\u00a049\u00a005\u00a05"_s, Fields},
+        PasteCase{"narrowAndFigureSpaces", u"03\u202f11\u202f17\u200728\u200740 49\t05\u00a05\n"_s, Fields},
+        PasteCase{"onlyBlanks", u" \t\r\n\u00a0\u202f\u2007"_s, unusable(u" \t\r\n\u00a0\u202f\u2007"_s)},
+        PasteCase{"otherUnicodeSpace", u"03\u200311 17 28 40 49 05 5"_s, unusable(u"03\u200311 17 28 40 49 05 5"_s)},
+        PasteCase{"zeroWidthSpace", u"03\u200b11 17 28 40 49 05 5"_s, unusable(u"03\u200b11 17 28 40 49 05 5"_s)},
+        PasteCase{"twoDrawsOnTwoLines", "03 11 17 28 40 49 05 5\n03 11 17 28 40 49 05 5\n",
+                  unusable("03 11 17 28 40 49 05 5\n03 11 17 28 40 49 05 5\n")},
+        PasteCase{"fourteenDigitsAndALineBreak", "03 11 17 28 40 49 05\n", unusable("03 11 17 28 40 49 05\n")},
+        PasteCase{"fourteenDigits", "03 11 17 28 40 49 05", unusable("03 11 17 28 40 49 05")},
+        PasteCase{"sixteenDigits", "03 11 17 28 40 49 05 55", unusable("03 11 17 28 40 49 05 55")},
+        PasteCase{"sign", "+3111728404905 5", unusable("+3111728404905 5")},
+        PasteCase{"decimalSeparator", "03,11,17284049055", unusable("03,11,17284049055")},
+        PasteCase{"letters", "O3 11 17 28 40 49 05 5", unusable("O3 11 17 28 40 49 05 5")},
+        PasteCase{"nonAsciiDigit", "٠3 11 17 28 40 49 05 5", unusable("٠3 11 17 28 40 49 05 5")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClipboardDrawParse, NoTextOnTheClipboard) {

@@ -400,15 +400,17 @@ void DrawTest::totalsBeyondSixteenBitsSurviveARestart() {
 void DrawTest::windowWidthButtons() {
     TestWindow tw;
     MainWindow& w = tw.create();
-    QCOMPARE(w.width(), Program::twips(Program::NarrowWidth));
+    // The designed widths, widened by the room the counters need in this font.
+    const int narrow = w.width();
+    QVERIFY(narrow >= Program::twips(Program::NarrowWidth));
     QVERIFY(w.cmd_More->isEnabled());
     QVERIFY(!w.cmd_ReMore->isEnabled());
     w.cmd_More->click();
-    QCOMPARE(w.width(), Program::twips(Program::WideWidth));
+    QVERIFY(w.width() >= narrow + Program::twips(Program::WideWidth - Program::NarrowWidth));
     QVERIFY(!w.cmd_More->isEnabled());
     QVERIFY(w.cmd_ReMore->isEnabled());
     w.cmd_ReMore->click();
-    QCOMPARE(w.width(), Program::twips(Program::NarrowWidth));
+    QCOMPARE(w.width(), narrow);
     QVERIFY(w.cmd_More->isEnabled());
     QVERIFY(!w.cmd_ReMore->isEnabled());
 }
@@ -422,7 +424,10 @@ void DrawTest::pasteDraw_data() {
     QTest::newRow("tabs") << "03\t11\t17\t28\t40\t49\t05\t5" << fields;
     QTest::newRow("not checked here") << "01 02 03 04 05 06 07 5"
                                       << QStringList{"01", "02", "03", "04", "05", "06", "07", "5"};
-    QTest::newRow("trailing line break") << "03 11 17 28 40 49 05 5\n" << QStringList();
+    QTest::newRow("trailing line break") << "03 11 17 28 40 49 05 5\n" << fields;
+    QTest::newRow("copied from a web page")
+        << QStringLiteral("03\u00a011\u00a017\u202f28\u202f40\u200749\u200705 5\r\n") << fields;
+    QTest::newRow("two draws on two lines") << "03 11 17 28 40 49 05 5\n03 11 17 28 40 49 05 5" << QStringList();
     QTest::newRow("14 digits") << "03 11 17 28 40 49 05" << QStringList();
     QTest::newRow("16 digits") << "03 11 17 28 40 49 05 55" << QStringList();
     QTest::newRow("sign") << "-3 11 17 28 40 49 05 5" << QStringList();

@@ -304,6 +304,19 @@ private slots:
     }
 
     // With a full list the add handler refuses at once; the Superzahl stays chosen.
+    // A line copied from a web page or an editor: no-break spaces and the line break are blanks.
+    void pasteTakesALineCopiedFromAWebPage() {
+        numberFieldMode();
+        t->create();
+        QGuiApplication::clipboard()->setText(QStringLiteral("17\u00a003\u202f49\u2007 28 11 40 5\r\n"));
+
+        button("cmd_Paste")->click();
+
+        QVERIFY(t->prompt().shown().isEmpty());
+        QCOMPARE(listTexts(w().Liste_Tips), QStringList{QStringLiteral("03  11  17  28  40  49  - 5")});
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
     void pasteOnTheTicketLeavesTheNumberFieldsAlone() {
         t->store().write(QStringLiteral("LottoZiehung"), QStringLiteral("TippArt"), "1");
         t->create();
@@ -320,7 +333,8 @@ private slots:
 
     void pasteRefusesAnUnusableText_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("line break at the end") << QStringLiteral("17 03 49 28 11 40 5\n");
+        QTest::newRow("two tips on two lines") << QStringLiteral("17 03 49 28 11 40 5\r\n17 03 49 28 11 40 5");
+        QTest::newRow("em space") << QStringLiteral("17\u200303 49 28 11 40 5");
         QTest::newRow("twelve digits") << QStringLiteral("17 03 49 28 11 40");
         QTest::newRow("fourteen digits") << QStringLiteral("17 03 49 28 11 40 55");
         QTest::newRow("number 00") << QStringLiteral("00 03 49 28 11 40 5");
