@@ -80,6 +80,10 @@ std::optional<std::vector<ArchiveRecord>> ArchiveFile::readAll() {
     return records;
 }
 
+qint64 ArchiveFile::recordsInFile() const {
+    return m_state == State::Absent || m_state == State::Unreadable ? 0 : m_file.size() / ArchiveRecord::Size;
+}
+
 bool ArchiveFile::write(int number, const ArchiveRecord& record) {
     if (m_state != State::Writable)
         return false;

@@ -39,6 +39,8 @@ public:
     // Whole records 1 … MaxRecords in file order; a trailing piece shorter than a record is no record.
     // Nothing when the file cannot be read.
     std::optional<std::vector<ArchiveRecord>> readAll();
+    // Whole records in the file, also those beyond MaxRecords that readAll leaves out.
+    qint64 recordsInFile() const;
     // Writes record `number` (counted from 1) and flushes it to the file.
     bool write(int number, const ArchiveRecord& record);
 

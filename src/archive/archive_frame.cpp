@@ -12,8 +12,21 @@ Message lengthQuestion(const QString& text) {
 }
 } // namespace
 
-QString caption(int count) {
+QString caption(int count, qint64 inFile) {
+    if (inFile > count)
+        return QStringLiteral("Ziehungsarchiv (erste %1 von %2)").arg(count).arg(inFile);
     return QStringLiteral("Ziehungsarchiv (") + QString::number(count) + QStringLiteral(" Datensätze)");
+}
+
+Message longFileMessage(int count, qint64 inFile) {
+    return Message::info(QStringLiteral("Das Ziehungsarchiv enthält %1 Datensätze, das Programm verwendet nur die "
+                                        "ersten %2.")
+                                 .arg(inFile)
+                                 .arg(count) +
+                             QLatin1Char('\r') +
+                             QStringLiteral("Die übrigen werden nicht angezeigt und nicht ausgewertet; sie bleiben "
+                                            "unverändert in der Datei."),
+                         QStringLiteral("Ziehungsarchiv"), Message::Icon::Exclamation);
 }
 
 bool isDrawDay(const QDate& date) {

@@ -11,8 +11,11 @@
 // the weekday warning, the Super 6 and Spiel 77 fields.
 namespace ArchiveFrame {
 
-// "Ziehungsarchiv (12 Datensätze)"
-QString caption(int count);
+// "Ziehungsarchiv (12 Datensätze)"; for a file that holds more records than are used
+// "Ziehungsarchiv (erste 32767 von 40000)".
+QString caption(int count, qint64 inFile);
+// Said once when the file holds more records than the program uses.
+Message longFileMessage(int count, qint64 inFile);
 // Draws take place on Wednesdays and Saturdays.
 bool isDrawDay(const QDate& date);
 // The Super 6 and Spiel 77 fields take typed digits only: true for a typed text that is a

@@ -97,20 +97,20 @@ LoadedDraw Ziehung_Laden(const QDate& date, const Ask& ask) {
         return loaded;
     }
 
-    // A value that has no form in its field leaves the field as it is and is reported at the end.
+    // A value that has no form in its field empties the field, so that no field keeps a value of
+    // the draw shown before, and is reported at the end.
     loaded.found = true;
-    int failure = 0;
-    for (int i = 0; i < 8; ++i) {
-        loaded.zahlen[i] = numberText(i, match->Zahlen[i]);
-        if (!loaded.zahlen[i])
-            failure = Overflow;
-    }
-    loaded.spiel77 = sideGameText(match->Spiel77, 7);
-    loaded.super6 = sideGameText(match->Super6, 6);
-    if (!loaded.spiel77 || !loaded.super6)
-        failure = Overflow;
-    if (failure > 0)
-        ask(loadErrorBox(failure));
+    bool damaged = false;
+    const auto shown = [&damaged](std::optional<QString> text) {
+        damaged = damaged || !text;
+        return text.value_or(QString());
+    };
+    for (int i = 0; i < 8; ++i)
+        loaded.zahlen[i] = shown(numberText(i, match->Zahlen[i]));
+    loaded.spiel77 = shown(sideGameText(match->Spiel77, 7));
+    loaded.super6 = shown(sideGameText(match->Super6, 6));
+    if (damaged)
+        ask(loadErrorBox(Overflow));
     return loaded;
 }
 
@@ -189,6 +189,7 @@ Listing Archiv_Auflisten() {
         return listing;
     }
     listing.count = int(records->size());
+    listing.inFile = qMax(file.recordsInFile(), qint64(listing.count));
     listing.lines.reserve(listing.count);
     listing.dates.reserve(listing.count);
     for (const ArchiveRecord& record : *records) {

@@ -24,7 +24,8 @@ struct DrawTexts {
     QString spiel77;
 };
 
-// What a load puts into the fields; an empty optional leaves that field as it is.
+// What a load puts into the fields; an empty optional leaves that field as it is. A found record
+// sets every field: a value the field cannot show (a damaged record) empties it.
 struct LoadedDraw {
     bool found = false;
     std::array<std::optional<QString>, 8> zahlen;
@@ -40,7 +41,8 @@ struct SaveOutcome {
 };
 
 struct Listing {
-    int count = 0;
+    int count = 0;      // records in use: at most ArchiveFile::MaxRecords
+    qint64 inFile = 0;  // whole records the file holds; more than count when the file is longer
     QStringList lines;  // "05. Dezember 2026" per record, in file order
     QList<QDate> dates; // the date of each line; invalid where the line names no date
 };

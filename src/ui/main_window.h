@@ -191,7 +191,9 @@ private:
     Auswertungsergebnis m_trefferlisten;
 
     // ---- state of the archive area
-    QList<QDate> m_archiveDates; // the date of each line of alle_Ziehungen, invalid for lines naming none
+    QList<QDate> m_archiveDates;          // the date of each line of alle_Ziehungen, invalid for lines naming none
+    qint64 m_archiveRecordsInFile = 0;    // records lotto.sav holds, also those beyond the ones in use
+    qint64 m_archiveLongFileReported = 0; // the file length the long-file message was last shown for
     QPointer<class StatisticsWindow> m_statistics;
 
     // ---- state of the exchange area

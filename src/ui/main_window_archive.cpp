@@ -62,11 +62,18 @@ int MainWindow::Archiv_Auflisten() {
     const LoadSave::Listing listing = LoadSave::Archiv_Auflisten();
     m_archiveDates = listing.dates;
     m_archiveModel->setStringList(listing.lines);
+    m_archiveRecordsInFile = listing.inFile;
     return listing.count;
 }
 
 void MainWindow::Frame_Archiv_Aktualisieren() {
-    Frame_Archiv->setTitle(ArchiveFrame::caption(Archiv_Auflisten()));
+    const int count = Archiv_Auflisten();
+    Frame_Archiv->setTitle(ArchiveFrame::caption(count, m_archiveRecordsInFile));
+    // Told once per file length, not at every refresh of the list.
+    if (m_archiveRecordsInFile > count && m_archiveRecordsInFile != m_archiveLongFileReported) {
+        m_archiveLongFileReported = m_archiveRecordsInFile;
+        m_prompt.show(ArchiveFrame::longFileMessage(count, m_archiveRecordsInFile));
+    }
 }
 
 void MainWindow::Ziehung_Laden() {

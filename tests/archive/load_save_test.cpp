@@ -1,4 +1,5 @@
 #include "archive/archive_file.h"
+#include "archive/archive_frame.h"
 #include "archive/load_save.h"
 
 #include "archive_fixture_support.h"
@@ -218,13 +219,13 @@ TEST_F(ArchiveTest, NonsenseRecordsAreShownAsFarAsTheyGoAndNeverLost) {
 
     const auto loaded = LoadSave::Ziehung_Laden(Saturday, ask());
     ASSERT_TRUE(loaded.found);
-    EXPECT_FALSE(loaded.zahlen[0].has_value()); // -5
-    EXPECT_FALSE(loaded.zahlen[1].has_value()); // 300
+    EXPECT_EQ(loaded.zahlen[0], QString()); // -5
+    EXPECT_EQ(loaded.zahlen[1], QString()); // 300
     EXPECT_EQ(loaded.zahlen[2], "12");
     EXPECT_EQ(loaded.zahlen[6], "8");
-    EXPECT_FALSE(loaded.zahlen[7].has_value()); // Superzahl 12
-    EXPECT_FALSE(loaded.super6.has_value());
-    EXPECT_FALSE(loaded.spiel77.has_value());
+    EXPECT_EQ(loaded.zahlen[7], QString()); // Superzahl 12
+    EXPECT_EQ(loaded.super6, QString());
+    EXPECT_EQ(loaded.spiel77, QString());
     const auto shown = takeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], Message::info("Der Fehler ID: 6 ist aufgetreten. Wenn das Archiv in einer ältern Version "
@@ -234,9 +235,9 @@ TEST_F(ArchiveTest, NonsenseRecordsAreShownAsFarAsTheyGoAndNeverLost) {
 
     const auto wednesday = LoadSave::Ziehung_Laden(Wednesday, ask());
     EXPECT_EQ(wednesday.zahlen[1], "50");
-    EXPECT_FALSE(wednesday.zahlen[2].has_value());
-    EXPECT_FALSE(wednesday.super6.has_value()); // seven digits
-    EXPECT_FALSE(wednesday.spiel77.has_value());
+    EXPECT_EQ(wednesday.zahlen[2], QString());
+    EXPECT_EQ(wednesday.super6, QString()); // seven digits
+    EXPECT_EQ(wednesday.spiel77, QString());
     EXPECT_EQ(takeShown().size(), 1u);
 
     // Only values 1 … 49 count, wherever they stand: the Superzahl 12 counts as a 12.
@@ -250,6 +251,118 @@ TEST_F(ArchiveTest, NonsenseRecordsAreShownAsFarAsTheyGoAndNeverLost) {
     EXPECT_TRUE(LoadSave::Ziehung_Speichern(FirstDraw, drawTexts(TypedDraw, "000000", "0000000"), ask()).written);
     EXPECT_EQ(archive().left(nonsense.size()).toHex(), nonsense.toHex());
     EXPECT_EQ(archive().size(), nonsense.size() + 40);
+}
+
+TEST_F(ArchiveTest, ADamagedRecordEmptiesTheFieldsItCannotFillAndFillsAllOthers) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::array<QString, 8> zahlen;
+        QString super6;
+        QString spiel77;
+    } cases[] = {
+        {"sound",
+         record({3, 7, 12, 19, 33, 45, 8, 9}, ole(Saturday), 999999, 9999999),
+         {"3", "7", "12", "19", "33", "45", "8", "9"},
+         "999999",
+         "9999999"},
+        {"numberBelow0",
+         record({-1, 7, 12, 19, 33, 45, 8, 9}, ole(Saturday), 1, 2),
+         {"", "7", "12", "19", "33", "45", "8", "9"},
+         "000001",
+         "0000002"},
+        {"numberAbove99",
+         record({3, 7, 12, 19, 33, 100, 8, 9}, ole(Saturday), 1, 2),
+         {"3", "7", "12", "19", "33", "", "8", "9"},
+         "000001",
+         "0000002"},
+        {"zusatzzahlAbove99",
+         record({3, 7, 12, 19, 33, 45, 32767, 9}, ole(Saturday), 1, 2),
+         {"3", "7", "12", "19", "33", "45", "", "9"},
+         "000001",
+         "0000002"},
+        {"superzahlAbove9",
+         record({3, 7, 12, 19, 33, 45, 8, 10}, ole(Saturday), 1, 2),
+         {"3", "7", "12", "19", "33", "45", "8", ""},
+         "000001",
+         "0000002"},
+        {"superzahlBelow0",
+         record({3, 7, 12, 19, 33, 45, 8, -32768}, ole(Saturday), 1, 2),
+         {"3", "7", "12", "19", "33", "45", "8", ""},
+         "000001",
+         "0000002"},
+        {"sideGamesOutOfRange",
+         record({3, 7, 12, 19, 33, 45, 8, 9}, ole(Saturday), 1000000, -1),
+         {"3", "7", "12", "19", "33", "45", "8", "9"},
+         "",
+         ""},
+        {"sideGamesNotNumbers",
+         record({3, 7, 12, 19, 33, 45, 8, 9}, ole(Saturday), nan, 1e300),
+         {"3", "7", "12", "19", "33", "45", "8", "9"},
+         "",
+         ""},
+        {"everything",
+         record({-5, 300, 100, -100, 1000, 999, 128, 99}, ole(Saturday), -nan, -1e9),
+         {"", "", "", "", "", "", "", ""},
+         "",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeArchive(c.bytes);
+        const LoadSave::LoadedDraw loaded = LoadSave::Ziehung_Laden(Saturday, ask());
+        ASSERT_TRUE(loaded.found);
+        // Every field is set, the ones whose value cannot be shown to an empty text.
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(loaded.zahlen[i], std::optional<QString>(c.zahlen[i])) << i;
+        EXPECT_EQ(loaded.super6, std::optional<QString>(c.super6));
+        EXPECT_EQ(loaded.spiel77, std::optional<QString>(c.spiel77));
+        const bool damaged = std::string(c.name) != "sound";
+        const auto shown = takeShown();
+        ASSERT_EQ(shown.size(), damaged ? 1u : 0u);
+        if (damaged)
+            EXPECT_TRUE(shown[0].text.startsWith("Der Fehler ID: 6 ist aufgetreten.")) << shown[0].text.toStdString();
+        // Loading never writes.
+        EXPECT_EQ(archive(), c.bytes);
+    }
+}
+
+TEST_F(ArchiveTest, AFileLongerThanTheArchiveSaysHowManyRecordsItHoldsAndWhichAreUsed) {
+    const int max = ArchiveFile::MaxRecords;
+    const struct {
+        qint64 records;
+        int tail;
+        int count;
+        QString caption;
+    } cases[] = {
+        {0, 0, 0, "Ziehungsarchiv (0 Datensätze)"},
+        {3, 17, 3, "Ziehungsarchiv (3 Datensätze)"},
+        {max, 39, max, "Ziehungsarchiv (32767 Datensätze)"},
+        {max + 1, 0, max, "Ziehungsarchiv (erste 32767 von 32768)"},
+        {40000, 25, max, "Ziehungsarchiv (erste 32767 von 40000)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.records);
+        QByteArray bytes;
+        bytes.reserve(c.records * 40 + c.tail);
+        for (qint64 i = 0; i < c.records; ++i)
+            bytes += record({int(i % 49) + 1, 2, 3, 4, 5, 6, 7, 0}, 10000.0 + double(i));
+        bytes += QByteArray(c.tail, '\x33');
+        writeArchive(bytes);
+
+        const LoadSave::Listing listing = LoadSave::Archiv_Auflisten();
+        EXPECT_EQ(listing.count, c.count);
+        EXPECT_EQ(listing.inFile, c.records);
+        EXPECT_EQ(listing.lines.size(), qMax(c.count, 1));
+        EXPECT_EQ(ArchiveFrame::caption(listing.count, listing.inFile), c.caption);
+        EXPECT_EQ(LoadSave::Zahlen_Statistik().drawCount(), c.count);
+    }
+    const Message message = ArchiveFrame::longFileMessage(max, 40000);
+    EXPECT_EQ(message, Message::info("Das Ziehungsarchiv enthält 40000 Datensätze, das Programm verwendet nur die "
+                                     "ersten 32767.\rDie übrigen werden nicht angezeigt und nicht ausgewertet; sie "
+                                     "bleiben unverändert in der Datei.",
+                                     QStringLiteral("Ziehungsarchiv"), Message::Icon::Exclamation));
 }
 
 // ---- permissions

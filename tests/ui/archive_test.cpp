@@ -87,6 +87,7 @@ private slots:
     void overwritingAsksAndKeepsTheCount();
     void loadingAsksThenFillsTheFields();
     void loadingAnUnknownDateChangesNothing();
+    void loadingADamagedRecordLeavesNothingOfTheDrawBefore();
     void clickingALineSetsOnlyTheDate();
     void warningOptionIsStored();
     void sideGameFieldsTakeOnlyDigits();
@@ -327,6 +328,30 @@ void ArchiveFrameTest::loadingAnUnknownDateChangesNothing() {
     QCOMPARE(shown[1].title, std::optional<QString>(QStringLiteral("Suche Erfolglos")));
     QVERIFY(shown[1].text.contains(QStringLiteral("03.12.2026")));
     QCOMPARE(drawTexts(w), (QStringList{"01", "02", "03", "04", "05", "06", "07", "1"}));
+}
+
+void ArchiveFrameTest::loadingADamagedRecordLeavesNothingOfTheDrawBefore() {
+    TestWindow t;
+    writeArchive({draw(Saturday, {3, 7, 12, 19, 33, 45, 8, 0}, 123, 4567),
+                  draw(Thursday, {-5, 11, 300, 20, 30, 40, 128, 12}, 1e7, -1)});
+    MainWindow& w = t.create();
+    w.ZiehungDatum->setDate(Saturday);
+    t.prompt().answerYes();
+    w.cmd_Load_Click();
+    QCOMPARE(drawTexts(w), (QStringList{"3", "7", "12", "19", "33", "45", "8", "0"}));
+
+    w.ZiehungDatum->setDate(Thursday);
+    t.prompt().answerYes();
+    t.prompt().answerOk();
+    w.cmd_Load_Click();
+    const QList<Message> shown = t.prompt().take();
+    QCOMPARE(shown.size(), 3);
+    QVERIFY(shown[2].text.startsWith(QStringLiteral("Der Fehler ID: 6")));
+    // The fields the record cannot fill are empty, never the Saturday's values.
+    QCOMPARE(drawTexts(w), (QStringList{"", "11", "", "20", "30", "40", "", ""}));
+    QCOMPARE(w.txt_Super6->text(), QString());
+    QCOMPARE(w.txt_Spiel77->text(), QString());
+    QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
 void ArchiveFrameTest::clickingALineSetsOnlyTheDate() {
