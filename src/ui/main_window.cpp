@@ -198,18 +198,14 @@ void MainWindow::reportWriteFailure(const QString& error) {
                                 std::nullopt, Message::Icon::Exclamation));
 }
 
-void MainWindow::setWidthTwips(int width) {
-    setFixedWidth(twips(width));
-}
-
 void MainWindow::cmd_More_Click() {
-    setWidthTwips(Program::WideWidth);
+    setFixedWidth(m_wideWidth);
     cmd_More->setEnabled(false);
     cmd_ReMore->setEnabled(true);
 }
 
 void MainWindow::cmd_ReMore_Click() {
-    setWidthTwips(Program::NarrowWidth);
+    setFixedWidth(m_narrowWidth);
     cmd_More->setEnabled(true);
     cmd_ReMore->setEnabled(false);
 }

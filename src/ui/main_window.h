@@ -155,8 +155,9 @@ private:
     void buildOutside();
     void buildMenus();
     void buildStatusBar();
+    void arrangeCounterColumns();
+    void arrangeWidths();
     void connectHandlers();
-    void setWidthTwips(int width);
     void reportWriteFailure(const QString& error);
     void updateLockPanels(quint32 nativeModifiers);
     void listMousePress(QListView* list, QMouseEvent* event);
@@ -184,6 +185,10 @@ private:
     const QObject* m_enterPressedOn = nullptr;
     void showTicketMark(int index);
     int entryFieldIndex(const QObject* watched) const;
+
+    // ---- window widths in pixels: narrow shows "Meine Tipp´s" and "Ziehung", wide all three frames
+    int m_narrowWidth = 0;
+    int m_wideWidth = 0;
 
     // ---- state of the draw area
     DrawFields::Texts drawFieldTexts() const;

@@ -1,5 +1,9 @@
 // Builds the controls of the main window at their designer positions (twips).
+#include "app/capacity_limit.h"
+#include "app/german_date.h"
 #include "app/program.h"
+#include "archive/archive_file.h"
+#include "archive/archive_frame.h"
 #include "ui/control_names.h"
 #include "ui/icons.h"
 #include "ui/main_window.h"
@@ -8,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +21,10 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStringListModel>
+
+#include <initializer_list>
+#include <limits>
+#include <utility>
 
 using Program::twips;
 
@@ -72,6 +81,17 @@ QListView* listView(QWidget* parent, const QString& name, QStringListModel* mode
     return v;
 }
 
+// The width a framed label needs to show `widest` whole, with half an "x" of air on either side.
+int widthShowing(const QLabel* l, const QString& widest) {
+    const QFontMetrics metrics(l->font());
+    return metrics.horizontalAdvance(widest) + metrics.horizontalAdvance(QLatin1Char('x')) + 2 * l->frameWidth();
+}
+
+// Places `widget` with its horizontal centre on the centre of `column`.
+void centreUnder(QWidget* widget, const QRect& column, int top, int width, int height) {
+    widget->setGeometry(column.center().x() - (width - 1) / 2, top, width, height);
+}
+
 QAction* action(QMenu* menu, const QString& name, const QString& caption, bool checkable = false) {
     auto* a = menu->addAction(caption);
     a->setObjectName(name);
@@ -105,6 +125,7 @@ void MainWindow::buildUi() {
     buildOutside();
     buildMenus();
     buildStatusBar();
+    arrangeWidths();
 }
 
 void MainWindow::buildFrame2() {
@@ -253,6 +274,54 @@ void MainWindow::buildFrame1() {
                               QStringLiteral("Gesamtzahlen auf 0 setzen"), 240, 4380, 450, 375);
     cmd_Reset2 = pictureButton(Frame1, QStringLiteral("cmd_Reset2"), Icons::resetCurrent(),
                                QStringLiteral("aktuelle Treffer auf 0 setzen"), 1140, 4380, 450, 375);
+    arrangeCounterColumns();
+}
+
+void MainWindow::arrangeCounterColumns() {
+    // The designer's 450 twips hold four digits. A current count goes up to the capacity limit,
+    // a total up to the largest 64-bit value: the columns take the room their widest value needs
+    // in the font they are shown in, and everything to their right moves along.
+    const int totalWidth =
+        qMax(twips(450), widthShowing(Label_Auswerter[8], QString::number(std::numeric_limits<qint64>::max())));
+    const int currentWidth =
+        qMax(twips(450), widthShowing(Label_Auswerter[0],
+                                      QString::number(MaxGrenzeTipps::limitOf(MaxGrenzeTipps::EntryCount - 1))));
+    int classWidth = twips(1590);
+    for (QLabel* l : Label3) {
+        if (l)
+            classWidth = qMax(classWidth, widthShowing(l, l->text()));
+    }
+
+    const QRect totals(twips(240), Label_Auswerter[8]->y(), totalWidth, Label_Auswerter[8]->height());
+    const int uebernahmeLeft = totals.right() + 1 + twips(30);
+    const QRect current(uebernahmeLeft + cmd_Uebernahme->width() + twips(105), totals.y(), currentWidth,
+                        totals.height());
+    const int classLeft = current.right() + 1 + twips(60);
+    const int zeigenLeft = classLeft + classWidth + twips(15);
+    const int frameWidth = zeigenLeft + cmd_Zeigen[0]->width() + twips(30);
+
+    for (int k = 0; k < 8; ++k) {
+        const int top = Label_Auswerter[k]->y();
+        Label_Auswerter[8 + k]->setGeometry(totals.x(), top, totals.width(), totals.height());
+        Label_Auswerter[k]->setGeometry(current.x(), top, current.width(), current.height());
+        QLabel* caption = Label3[k < 6 ? k + 1 : k + 2];
+        caption->setGeometry(classLeft, caption->y(), classWidth, caption->height());
+        cmd_Zeigen[k]->move(zeigenLeft, top);
+    }
+    Label3[0]->move(classLeft, Label3[0]->y());
+    cmd_Uebernahme->move(uebernahmeLeft, cmd_Uebernahme->y());
+    // Heads and reset buttons stand centred over and under their column.
+    for (auto [head, column] : {std::pair{Label[0], totals}, std::pair{Label[1], current}}) {
+        head->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        const int width = qMax(column.width(), widthShowing(head, head->text()));
+        centreUnder(head, column, head->y(), width, head->height());
+    }
+    centreUnder(cmd_Reset, totals, cmd_Reset->y(), cmd_Reset->width(), cmd_Reset->height());
+    centreUnder(cmd_Reset2, current, cmd_Reset2->y(), cmd_Reset2->width(), cmd_Reset2->height());
+
+    Frame1->resize(frameWidth, Frame1->height());
+    // The evaluation button ends where the "Zeigen" column ends, as designed.
+    cmd_Ziehung->resize(zeigenLeft + cmd_Zeigen[0]->width() - cmd_Ziehung->x(), cmd_Ziehung->height());
 }
 
 void MainWindow::buildFrame3() {
@@ -290,6 +359,23 @@ void MainWindow::buildFrame3() {
 
     cmd_ReMore = pictureButton(Frame3, QStringLiteral("cmd_ReMore"), Icons::narrow(),
                                QStringLiteral("Ziehungsarchiv ausblenden"), 120, 5280, 450, 300);
+
+    // Room for the longest caption the archive frame shows in practice: a file of seven-digit
+    // length of which the first 32,767 records are used.
+    Frame_Archiv->setTitle(ArchiveFrame::caption(ArchiveFile::MaxRecords, 9999999));
+    const int extra = qMax(0, Frame_Archiv->minimumSizeHint().width() - Frame_Archiv->width());
+    Frame_Archiv->setTitle(ArchiveFrame::caption(0, 0));
+    Frame3->resize(Frame3->width() + extra, Frame3->height());
+    Frame_Archiv->resize(Frame_Archiv->width() + extra, Frame_Archiv->height());
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label4[2], alle_Ziehungen})
+        w->resize(w->width() + extra, w->height());
+    for (QWidget* w : {cmd_Load, cmd_Save})
+        w->move(w->x() + extra, w->y());
+    // The side-game fields share the added width and keep ending where the archive frame ends.
+    for (QWidget* w : {static_cast<QWidget*>(Label4[0]), static_cast<QWidget*>(txt_Super6)})
+        w->resize(w->width() + extra / 2, w->height());
+    for (QWidget* w : {static_cast<QWidget*>(Label4[1]), static_cast<QWidget*>(txt_Spiel77)})
+        w->setGeometry(w->x() + extra / 2, w->y(), w->width() + extra - extra / 2, w->height());
 }
 
 void MainWindow::buildOutside() {
@@ -389,9 +475,37 @@ void MainWindow::buildStatusBar() {
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setTextFormat(Qt::PlainText);
-        panel->setMinimumWidth(twips(i < 2 ? 600 : (i == 4 ? 660 : 1200)));
         panel->setAlignment(Qt::AlignCenter);
         bar->addPermanentWidget(panel, stretch[i]);
         m_panels[i] = panel;
     }
+    // Each panel is at least as wide as the widest text it shows: the designed width, or more
+    // where the font needs it.
+    QString lastStart;
+    for (int month = 1; month <= 12; ++month) {
+        const QString text = QStringLiteral("Letzter Start am: ") + GermanDate::lastStart(QDate(2026, month, 28)) +
+                             QStringLiteral(" um 00:00");
+        if (widthShowing(m_panels[3], text) > widthShowing(m_panels[3], lastStart))
+            lastStart = text;
+    }
+    const QString widest[] = {QStringLiteral("NUM"), QStringLiteral("FEST"),
+                              QStringLiteral("Tipp Einträge: ") +
+                                  QString::number(MaxGrenzeTipps::limitOf(MaxGrenzeTipps::EntryCount - 1)),
+                              lastStart, GermanDate::timeOfDay(QTime(0, 0))};
+    for (int i = 0; i < 5; ++i)
+        m_panels[i]->setMinimumWidth(
+            qMax(twips(i < 2 ? 600 : (i == 4 ? 660 : 1200)), widthShowing(m_panels[i], widest[i])));
+}
+
+void MainWindow::arrangeWidths() {
+    // The narrow window ends before the archive frame begins, so nothing of it shows; the
+    // controls under the frames keep their distance to the narrow window's right edge.
+    const int grown = Frame1->geometry().right() + 1 - twips(3240 + 3855);
+    m_narrowWidth = qMax(twips(Program::NarrowWidth) + grown, statusBar()->minimumSizeHint().width());
+    Frame3->move(m_narrowWidth, Frame3->y());
+    m_wideWidth = Frame3->geometry().right() + 1 + twips(Program::WideWidth - 7200 - 3135);
+    const int shift = m_narrowWidth - twips(Program::NarrowWidth);
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmd_More), static_cast<QWidget*>(Command1), static_cast<QWidget*>(cmd_Ende)})
+        w->move(w->x() + shift, w->y());
 }

@@ -209,7 +209,9 @@ void MainWindowTest::firstStartShowsAllDefaults() {
     QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 0"));
     QCOMPARE(w.ZiehungDatum->date(), QDate(2026, 12, 5));
     QVERIFY(!w.Warnung->isChecked());
-    QCOMPARE(w.width(), Program::twips(Program::NarrowWidth));
+    // Narrow: the designed width, or wider where the counters need room.
+    QVERIFY(w.width() >= Program::twips(Program::NarrowWidth));
+    QVERIFY(w.width() < Program::twips(Program::WideWidth));
     QVERIFY(w.cmd_More->isEnabled());
     QVERIFY(!w.cmd_ReMore->isEnabled());
     for (QPushButton* button : w.cmd_Zeigen)
@@ -379,12 +381,13 @@ void MainWindowTest::shutdownStoresTheSameStateEveryWay() {
 void MainWindowTest::widthButtonsAlternate() {
     TestWindow t;
     MainWindow& w = t.create();
+    const int narrow = w.width();
     QTest::mouseClick(w.cmd_More, Qt::LeftButton);
-    QCOMPARE(w.width(), Program::twips(Program::WideWidth));
+    QVERIFY(w.width() >= narrow + Program::twips(Program::WideWidth - Program::NarrowWidth));
     QVERIFY(!w.cmd_More->isEnabled());
     QVERIFY(w.cmd_ReMore->isEnabled());
     QTest::mouseClick(w.cmd_ReMore, Qt::LeftButton);
-    QCOMPARE(w.width(), Program::twips(Program::NarrowWidth));
+    QCOMPARE(w.width(), narrow);
     QVERIFY(w.cmd_More->isEnabled());
     QVERIFY(!w.cmd_ReMore->isEnabled());
 }
