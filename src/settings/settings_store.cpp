@@ -530,6 +530,10 @@ SettingsStore::Transaction::Transaction(SettingsStore& store)
     , m_failuresAtBegin(store.m_failures) {
     if (m_store.refuseWhenReadOnly())
         return;
+    if (!sqlite3_get_autocommit(m_store.m_db)) {
+        m_nested = true;
+        return;
+    }
     PreparedStatement begin(m_store, Sql::Begin);
     const int rc = begin.step();
     m_active = rc == SQLITE_DONE;
@@ -543,6 +547,8 @@ SettingsStore::Transaction::~Transaction() {
 }
 
 bool SettingsStore::Transaction::commit() {
+    if (m_nested)
+        return m_store.m_failures == m_failuresAtBegin;
     if (!m_active)
         return false;
     m_active = false;

@@ -82,7 +82,8 @@ public:
     FailureReason::Cause lastFailure() const { return m_lastFailure; }
 
     // Bulk writes in one transaction; rolled back unless commit() is called. commit() stores all
-    // or nothing: after a failed write inside, it rolls back and returns false.
+    // or nothing: after a failed write inside, it rolls back and returns false. Within another
+    // transaction it joins that one.
     class Transaction {
     public:
         explicit Transaction(SettingsStore& store);
@@ -94,6 +95,8 @@ public:
     private:
         SettingsStore& m_store;
         bool m_active = false;
+        // Inside another transaction: that one stores or drops this one's writes.
+        bool m_nested = false;
         int m_failuresAtBegin = 0;
     };
 

@@ -158,6 +158,8 @@ private:
     void connectHandlers();
     void setWidthTwips(int width);
     void reportWriteFailure(const QString& error);
+    // Writes an option unless the store holds exactly that value already; false when it could not be stored.
+    bool storeOption(const QString& section, const QString& key, const QString& value);
     void updateLockPanels(quint32 nativeModifiers);
     void listMousePress(QListView* list, QMouseEvent* event);
 
