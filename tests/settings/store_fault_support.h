@@ -22,6 +22,8 @@ inline pid_t holdInChild(const QString& path, int seconds, bool readersToo) {
         return -1;
     const pid_t pid = fork();
     if (pid == 0) {
+        // The test framework's own handlers must not run in the holder.
+        signal(SIGTERM, SIG_DFL);
         close(ready[0]);
         sqlite3* db = nullptr;
         sqlite3_open(path.toUtf8().constData(), &db);
