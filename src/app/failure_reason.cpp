@@ -19,7 +19,7 @@ QString text(Cause cause) {
     case Cause::IoError:
         return QStringLiteral("Ein-/Ausgabefehler beim Zugriff auf den Datenträger.");
     case Cause::IsFolder:
-        return QStringLiteral("Unter diesem Namen steht ein Ordner: Das ist ein Ordner, keine Datei.");
+        return QStringLiteral("Das ist ein Ordner, keine Datei.");
     case Cause::NotFound:
         return QStringLiteral("Die Datei oder ihr Ordner wurde nicht gefunden.");
     case Cause::AccessDenied:
