@@ -15,13 +15,16 @@ struct Message {
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     Button defaultButton = Button::Ok;
+    // Captions in place of "Ja" and "Nein" of a question, when not empty.
+    QString yesCaption;
+    QString noCaption;
 
     static Message info(const QString& text, std::optional<QString> title = std::nullopt, Icon icon = Icon::None) {
-        return Message{text, std::move(title), icon, Buttons::Ok, Button::Ok};
+        return Message{text, std::move(title), icon, Buttons::Ok, Button::Ok, {}, {}};
     }
     static Message question(const QString& text, std::optional<QString> title, Icon icon,
                             Button defaultButton = Button::No) {
-        return Message{text, std::move(title), icon, Buttons::YesNo, defaultButton};
+        return Message{text, std::move(title), icon, Buttons::YesNo, defaultButton, {}, {}};
     }
     bool operator==(const Message&) const = default;
 };

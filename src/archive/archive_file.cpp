@@ -1,5 +1,7 @@
 #include "archive/archive_file.h"
 
+#include "app/failure_reason.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,11 +29,19 @@ QString ArchiveFile::path() {
 ArchiveFile::ArchiveFile() {
     const QString file = path();
     m_file.setFileName(file);
-    if (m_file.open(QIODevice::ReadWrite)) {
+    const QFileInfo info(file);
+    if (info.isDir()) {
+        m_state = State::Unreadable;
+        m_failure = ArchiveFailure{
+            PermissionDenied, QStringLiteral("Das Ziehungsarchiv %1 kann nicht geöffnet werden: ").arg(quoted(file)) +
+                                  FailureReason::text(FailureReason::Cause::IsFolder)};
+        return;
+    }
+    // Unbuffered: a write that fails must not linger in a buffer and reach the file later.
+    if (m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         m_state = State::Writable;
         return;
     }
-    const QFileInfo info(file);
     if (!info.exists()) {
         m_state = State::Absent;
         m_failure = ArchiveFailure{PathAccess, QStringLiteral("Das Ziehungsarchiv %1 kann nicht angelegt werden, "
@@ -39,7 +49,7 @@ ArchiveFile::ArchiveFile() {
                                                    .arg(quoted(file))};
         return;
     }
-    if (m_file.open(QIODevice::ReadOnly)) {
+    if (m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         m_state = State::ReadOnly;
         m_failure = ArchiveFailure{
             PermissionDenied, QStringLiteral("Das Ziehungsarchiv %1 ist schreibgeschützt und kann nur gelesen werden.")
@@ -48,8 +58,8 @@ ArchiveFile::ArchiveFile() {
     }
     m_state = State::Unreadable;
     m_failure = ArchiveFailure{
-        PermissionDenied,
-        QStringLiteral("Das Ziehungsarchiv %1 kann nicht geöffnet werden: Zugriff verweigert.").arg(quoted(file))};
+        PermissionDenied, QStringLiteral("Das Ziehungsarchiv %1 kann nicht geöffnet werden: ").arg(quoted(file)) +
+                              FailureReason::forFileError(m_file.errorString(), QStringLiteral("Zugriff verweigert."))};
 }
 
 ArchiveFile::~ArchiveFile() {
@@ -90,11 +100,31 @@ bool ArchiveFile::write(int number, const ArchiveRecord& record) {
     char bytes[ArchiveRecord::Size];
     record.encode(bytes);
     m_file.unsetError();
-    if (number < 1 || number > MaxRecords || !m_file.seek(qint64(number - 1) * ArchiveRecord::Size) ||
-        m_file.write(bytes, ArchiveRecord::Size) != ArchiveRecord::Size || !m_file.flush()) {
-        m_failure = ArchiveFailure{DeviceIo, QStringLiteral("Die Ziehung konnte nicht in das Ziehungsarchiv %1 "
-                                                            "geschrieben werden.")
-                                                 .arg(quoted(m_file.fileName()))};
+    const qint64 sizeBefore = m_file.size();
+    // A short write is retried for the rest: that either finishes the record or names the cause.
+    const auto writeWhole = [&] {
+        qint64 written = 0;
+        while (written < ArchiveRecord::Size) {
+            const qint64 now = m_file.write(bytes + written, ArchiveRecord::Size - written);
+            if (now <= 0)
+                return false;
+            written += now;
+        }
+        return true;
+    };
+    if (number < 1 || number > MaxRecords || !m_file.seek(qint64(number - 1) * ArchiveRecord::Size) || !writeWhole() ||
+        !m_file.flush()) {
+        const QString reason = m_file.errorString();
+        // A record only partly appended (the disk filled up) is no record: the file ends with the
+        // last whole one again.
+        const qint64 whole = sizeBefore - sizeBefore % ArchiveRecord::Size;
+        if (m_file.size() > whole)
+            m_file.resize(whole);
+        QString description = QStringLiteral("Die Ziehung konnte nicht in das Ziehungsarchiv %1 geschrieben werden.")
+                                  .arg(quoted(m_file.fileName()));
+        if (const QString why = FailureReason::forFileError(reason, QString()); !why.isEmpty())
+            description += QLatin1Char(' ') + why;
+        m_failure = ArchiveFailure{DeviceIo, description};
         return false;
     }
     return true;
@@ -105,9 +135,13 @@ std::optional<ArchiveFailure> ArchiveFile::remove() {
     const QFileInfo info(file);
     if (!info.exists() && !info.isSymLink())
         return ArchiveFailure{FileNotFound, QStringLiteral("Datei nicht gefunden")};
-    if (QFile::remove(file))
+    QFile archive(file);
+    if (archive.remove())
         return std::nullopt;
-    return ArchiveFailure{
-        PermissionDenied,
-        QStringLiteral("Das Ziehungsarchiv %1 kann nicht gelöscht werden: Zugriff verweigert.").arg(quoted(file))};
+    const QString reason =
+        info.isDir() ? FailureReason::text(FailureReason::Cause::IsFolder)
+                     : FailureReason::forFileError(archive.errorString(), QStringLiteral("Zugriff verweigert."));
+    return ArchiveFailure{PermissionDenied,
+                          QStringLiteral("Das Ziehungsarchiv %1 kann nicht gelöscht werden: ").arg(quoted(file)) +
+                              reason};
 }

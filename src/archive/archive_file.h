@@ -16,7 +16,8 @@ struct ArchiveFailure {
 
 // The draw archive lotto.sav in the current working directory. Constructing an ArchiveFile opens
 // the archive (creating a missing file empty), destroying it closes the file, so no handle
-// outlives one operation. The file is never truncated: records are only read, overwritten or appended.
+// outlives one operation. Records are only read, overwritten or appended; the file is shortened only
+// to take off a record that could not be appended whole.
 class ArchiveFile {
 public:
     static constexpr int MaxRecords = 32767;

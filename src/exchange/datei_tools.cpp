@@ -102,7 +102,8 @@ ExportResult Tips_Exportieren(const SettingsStore& store, const QString& fileNam
     };
 
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered write cut short by a full disk can go unnoticed and commit a shortened file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.error() == QFileDevice::PermissionsError
                           ? QStringLiteral("Keine Berechtigung, hier zu speichern.")
                           : file.errorString());
@@ -113,8 +114,13 @@ ExportResult Tips_Exportieren(const SettingsStore& store, const QString& fileNam
     for (const auto& entry : entries)
         data += TipFile::encodeRecord(entry.second);
     // A short write or a failed commit leaves the old file as it was: that is reported, never a success.
-    if (file.write(data) != data.size())
-        return failed(file.errorString());
+    // After a short write the rest is tried again, which either finishes or names the cause.
+    for (qint64 written = 0; written < data.size();) {
+        const qint64 now = file.write(data.constData() + written, data.size() - written);
+        if (now <= 0)
+            return failed(file.errorString());
+        written += now;
+    }
     if (!file.commit())
         return failed(file.errorString());
 

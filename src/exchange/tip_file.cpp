@@ -1,5 +1,7 @@
 #include "exchange/tip_file.h"
 
+#include "app/failure_reason.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -48,24 +50,24 @@ QString readErrorText(const QString& fileName, const QString& platformText) {
     if (!info.exists())
         return QStringLiteral("Die Datei wurde nicht gefunden.");
     if (info.isDir())
-        return QStringLiteral("Das ist ein Ordner, keine Datei.");
+        return FailureReason::text(FailureReason::Cause::IsFolder);
     if (!info.isFile())
         return QStringLiteral("Das ist keine gewöhnliche Datei.");
     if (!info.isReadable())
         return QStringLiteral("Die Datei darf nicht gelesen werden.");
-    return platformText.isEmpty() ? QStringLiteral("Die Datei kann nicht gelesen werden.") : platformText;
+    return FailureReason::forFileError(platformText, QStringLiteral("Die Datei kann nicht gelesen werden."));
 }
 
 QString writeErrorText(const QString& fileName, const QString& platformText) {
     const QFileInfo info(fileName);
     if (info.isDir())
-        return QStringLiteral("Das ist ein Ordner, keine Datei.");
+        return FailureReason::text(FailureReason::Cause::IsFolder);
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir())
         return QStringLiteral("Der Ordner existiert nicht.");
     if (info.exists() && !info.isWritable())
         return QStringLiteral("Die Datei ist schreibgeschützt.");
-    return platformText.isEmpty() ? QStringLiteral("Die Datei kann nicht geschrieben werden.") : platformText;
+    return FailureReason::forFileError(platformText, QStringLiteral("Die Datei kann nicht geschrieben werden."));
 }
 
 } // namespace TipFile

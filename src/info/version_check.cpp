@@ -61,7 +61,9 @@ Version parse(const QString& text) {
 }
 
 Message result(const QString& fetched, const Version& own, const QString& website) {
-    const QString shown = fetched.trimmed();
+    QString shown = fetched.trimmed();
+    if (shown.size() > MaxShownLength)
+        shown.truncate(shown.at(MaxShownLength - 1).isHighSurrogate() ? MaxShownLength - 1 : MaxShownLength);
     if (shown.isEmpty()) {
         return Message::info(
             QStringLiteral("Konnte auf das Internet nicht zugreifen oder Versionsdatei wurde nicht gefunden."),

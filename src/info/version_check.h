@@ -24,6 +24,9 @@ namespace VersionCheck {
 // A revision with no point after it stays 0; a piece that is no number leaves its part unchanged.
 Version parse(const QString& text);
 
+// At most this many characters of the fetched text are shown as the version's name.
+constexpr qsizetype MaxShownLength = 1000;
+
 // The box for the fetched text; an empty text stands for a failed fetch.
 Message result(const QString& fetched, const Version& own, const QString& website);
 // The same against this program's version and website.

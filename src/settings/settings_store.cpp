@@ -5,24 +5,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <vector>
 
-namespace {
+using FailureReason::Cause;
 
-// Statement with automatic finalize.
-class Statement {
+// One use of a prepared statement: bound afresh, reset on every way out so that it holds no lock.
+class PreparedStatement {
 public:
-    Statement(sqlite3* db, const char* sql) {
-        if (db && sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
-            m_stmt = nullptr;
+    PreparedStatement(const SettingsStore& store, SettingsStore::Sql which)
+        : m_stmt(store.statement(which)) {}
+    ~PreparedStatement() {
+        if (m_stmt)
+            sqlite3_reset(m_stmt);
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+    PreparedStatement(const PreparedStatement&) = delete;
+    PreparedStatement& operator=(const PreparedStatement&) = delete;
 
     bool ok() const { return m_stmt != nullptr; }
     void bind(int index, const QString& text) {
@@ -42,8 +44,52 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 
+namespace {
+
+// The table as every release so far has created it; a file holding exactly this and nothing else
+// is this program's store even without the mark in its header.
+constexpr const char* kCreateTable = "CREATE TABLE entries ("
+                                     " section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
+                                     " UNIQUE(section, key))";
+
 // Only keys written the canonical way ("Tip7", never "Tip07" or "Tip7x") count as index keys.
-constexpr const char* kTipIndex = "CAST(substr(key, 4) AS INTEGER)";
+#define TIP_INDEX "CAST(substr(key, 4) AS INTEGER)"
+#define TIP_CANONICAL "key GLOB 'Tip[0-9]*' AND key = 'Tip' || " TIP_INDEX " AND " TIP_INDEX " <= ?2"
+
+const char* sqlText(int which) {
+    static const char* const texts[] = {
+        // Read
+        "SELECT value FROM entries WHERE section = ?1 AND key = ?2",
+        // Contains
+        "SELECT 1 FROM entries WHERE section = ?1 AND key = ?2",
+        // Write: an existing key is updated in place, so it keeps its position in the section.
+        "INSERT INTO entries(section, key, value) VALUES (?1, ?2, ?3)"
+        " ON CONFLICT(section, key) DO UPDATE SET value = excluded.value",
+        // RemoveSection
+        "DELETE FROM entries WHERE section = ?1",
+        // RemoveKey
+        "DELETE FROM entries WHERE section = ?1 AND key = ?2",
+        // Entries: in table order. Through the index every row needs a look-up and a sort afterwards,
+        // which is several times slower for the tips, nearly the whole table.
+        "SELECT key, value FROM entries NOT INDEXED WHERE section = ?1 ORDER BY rowid",
+        // Count
+        "SELECT count(*) FROM entries WHERE section = ?1",
+        // UsedTipKeys
+        "SELECT key FROM entries NOT INDEXED WHERE section = ?1 AND value <> ''",
+        // FirstMissingTip
+        "WITH used(i) AS (SELECT " TIP_INDEX " FROM entries WHERE section = ?1 AND " TIP_CANONICAL
+        ") SELECT min(c) FROM (SELECT 0 AS c UNION ALL SELECT i + 1 FROM used) WHERE c NOT IN (SELECT i FROM used)",
+        // LowestEmptyTip
+        "SELECT min(" TIP_INDEX ") FROM entries WHERE section = ?1 AND value = '' AND " TIP_CANONICAL,
+        // LowestTipWithText
+        "SELECT min(" TIP_INDEX ") FROM entries NOT INDEXED WHERE section = ?1 AND value = ?3 AND " TIP_CANONICAL,
+        // Begin, Commit, Rollback
+        "BEGIN IMMEDIATE",
+        "COMMIT",
+        "ROLLBACK",
+    };
+    return texts[which];
+}
 
 QString freeAsideName(const QString& path) {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -51,6 +97,10 @@ QString freeAsideName(const QString& path) {
     for (int n = 2; QFileInfo::exists(candidate); ++n)
         candidate = path + QStringLiteral(".defekt-") + stamp + QLatin1Char('-') + QString::number(n);
     return candidate;
+}
+
+bool isBusy(int rc) {
+    return FailureReason::fromSqlite(rc) == Cause::Locked;
 }
 
 } // namespace
@@ -68,31 +118,165 @@ QString SettingsStore::defaultPath() {
     return dir + QStringLiteral("/lotto-einstellungen.sqlite");
 }
 
-bool SettingsStore::openFile(const QString& path, QString* error) {
-    const QByteArray name = path.toUtf8();
-    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+sqlite3_stmt* SettingsStore::statement(Sql which) const {
+    sqlite3_stmt*& slot = m_statements[size_t(which)];
+    if (!slot && m_db &&
+        sqlite3_prepare_v3(m_db, sqlText(int(which)), -1, SQLITE_PREPARE_PERSISTENT, &slot, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(slot);
+        slot = nullptr;
+    }
+    return slot;
+}
+
+void SettingsStore::finalizeStatements() {
+    for (sqlite3_stmt*& stmt : m_statements) {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+    }
+}
+
+SettingsStore::Opened SettingsStore::identify(QString* error) {
+    const auto failedWith = [&](int rc) {
         if (error)
-            *error = QString::fromUtf8(sqlite3_errmsg(m_db));
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        return false;
+            *error = FailureReason::text(FailureReason::fromSqlite(rc));
+        // Only a file SQLite calls no database or damaged is put aside; anything else stays where it is.
+        const Cause cause = FailureReason::fromSqlite(rc);
+        return cause == Cause::Locked ? Opened::Busy : cause == Cause::Damaged ? Opened::Foreign : Opened::Unusable;
+    };
+    const auto pragmaInt = [&](const char* sql, int* value) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW) {
+                *value = sqlite3_column_int(stmt, 0);
+                rc = SQLITE_OK;
+            }
+        }
+        sqlite3_finalize(stmt);
+        return rc;
+    };
+
+    // Reading the schema is what tells a damaged file or no database from one that is merely held.
+    struct Object {
+        QString type, name, table;
+        std::optional<QString> sql;
+    };
+    std::vector<Object> objects;
+    {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(m_db, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &stmt, nullptr);
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            rc = sqlite3_step(stmt);
+            if (rc != SQLITE_ROW)
+                break;
+            const auto column = [&](int i) {
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                         sqlite3_column_bytes(stmt, i));
+            };
+            objects.push_back(
+                {column(0), column(1), column(2),
+                 sqlite3_column_type(stmt, 3) == SQLITE_NULL ? std::nullopt : std::optional<QString>(column(3))});
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            return failedWith(rc);
+    }
+    int applicationId = 0;
+    int userVersion = 0;
+    if (const int rc = pragmaInt("PRAGMA application_id", &applicationId); rc != SQLITE_OK)
+        return failedWith(rc);
+    if (const int rc = pragmaInt("PRAGMA user_version", &userVersion); rc != SQLITE_OK)
+        return failedWith(rc);
+
+    const auto todaysLayout = [&] {
+        if (objects.size() != 2)
+            return false;
+        bool table = false, index = false;
+        for (const Object& object : objects) {
+            table |= object.type == QLatin1String("table") && object.name == QLatin1String("entries") &&
+                     object.sql == QLatin1String(kCreateTable);
+            index |= object.type == QLatin1String("index") &&
+                     object.name == QLatin1String("sqlite_autoindex_entries_1") &&
+                     object.table == QLatin1String("entries") && !object.sql;
+        }
+        return table && index;
+    };
+
+    // Marks the file as the program's store of this layout, creating the table when it is missing.
+    const auto mark = [&](bool createTable) {
+        const QByteArray sql = QByteArrayLiteral("BEGIN IMMEDIATE;") +
+                               (createTable ? QByteArray(kCreateTable) + ';' : QByteArray()) +
+                               "PRAGMA application_id = " + QByteArray::number(ApplicationId) +
+                               ";PRAGMA user_version = " + QByteArray::number(LayoutVersion) + ";COMMIT";
+        const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (error)
+                *error = FailureReason::text(FailureReason::fromSqlite(rc));
+            return isBusy(rc) ? Opened::Busy : Opened::Unusable;
+        }
+        return Opened::Ok;
+    };
+
+    if (applicationId == ApplicationId) {
+        if (userVersion == LayoutVersion)
+            return Opened::Ok;
+        if (userVersion > LayoutVersion)
+            return Opened::Newer;
+        return Opened::Foreign;
+    }
+    if (applicationId != 0 || userVersion != 0)
+        return Opened::Foreign;
+    if (objects.empty())
+        return m_readOnly ? Opened::Ok : mark(true);
+    if (todaysLayout())
+        return m_readOnly ? Opened::Ok : mark(false);
+    return Opened::Foreign;
+}
+
+SettingsStore::Opened SettingsStore::openFile(const QString& path, bool readOnly, bool immutable, QString* error) {
+    close();
+    QByteArray name = path.toUtf8();
+    int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (immutable) {
+        // A store in WAL mode in a folder that cannot be written: read it as it lies on disk.
+        name = QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
+    int rc = sqlite3_open_v2(name.constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        if (error)
+            *error = FailureReason::text(FailureReason::fromSqlite(rc));
+        close();
+        return isBusy(rc) ? Opened::Busy : Opened::Unusable;
     }
     // A second instance may hold the file for a moment: wait instead of failing at once.
-    sqlite3_busy_timeout(m_db, 3000);
-    // Reading the schema is what detects a file that is not a database or is damaged.
-    const bool usable = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") &&
-                        exec("CREATE TABLE IF NOT EXISTS entries ("
-                             " section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
-                             " UNIQUE(section, key))") &&
-                        exec("SELECT count(*) FROM entries");
-    if (!usable) {
-        if (error)
-            *error = QString::fromUtf8(sqlite3_errmsg(m_db));
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        return false;
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+    m_readOnly = readOnly || sqlite3_db_readonly(m_db, "main") == 1;
+
+    const Opened identity = identify(error);
+    if (identity == Opened::Newer) {
+        m_readOnly = true;
+        m_newerVersion = true;
+        return Opened::Newer;
     }
-    return true;
+    if (identity != Opened::Ok) {
+        close();
+        return identity;
+    }
+    if (!m_readOnly) {
+        rc = sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(m_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            if (error)
+                *error = FailureReason::text(FailureReason::fromSqlite(rc));
+            close();
+            return isBusy(rc) ? Opened::Busy : Opened::Unusable;
+        }
+    }
+    return m_readOnly ? Opened::ReadOnly : Opened::Ok;
 }
 
 SettingsStore::OpenResult SettingsStore::open(const QString& path) {
@@ -101,15 +285,52 @@ SettingsStore::OpenResult SettingsStore::open(const QString& path) {
     m_path = path;
     QDir().mkpath(QFileInfo(path).absolutePath());
 
-    QString error;
-    if (openFile(path, &error)) {
+    const auto opened = [&](Opened how) {
         result.ok = true;
+        result.readOnly = how == Opened::ReadOnly || how == Opened::Newer;
+        result.newerVersion = how == Opened::Newer;
         return result;
+    };
+
+    const QFileInfo info(path);
+    QString error;
+    Opened how = Opened::Unusable;
+    if (info.exists() && !info.isFile()) {
+        how = Opened::Foreign;
+        error = FailureReason::text(info.isDir() ? Cause::IsFolder : Cause::Damaged);
+    } else {
+        how = openFile(path, false, false, &error);
+        // A file that cannot be written (or lies in a folder that cannot) is still read.
+        if ((how == Opened::Unusable || how == Opened::Foreign) && QFileInfo::exists(path)) {
+            QString readError;
+            Opened readOnly = openFile(path, true, false, &readError);
+            if (readOnly == Opened::Unusable || readOnly == Opened::Foreign)
+                readOnly = openFile(path, true, true, &readError);
+            if (readOnly == Opened::Ok || readOnly == Opened::ReadOnly || readOnly == Opened::Newer ||
+                readOnly == Opened::Busy) {
+                how = readOnly;
+                error = readError;
+            }
+        }
+    }
+    switch (how) {
+    case Opened::Ok:
+    case Opened::ReadOnly:
+    case Opened::Newer:
+        return opened(how);
+    case Opened::Busy:
+        // Held by another program: leave it where it is, nothing is renamed.
+        result.busy = true;
+        result.error = error.isEmpty() ? FailureReason::text(Cause::Locked) : error;
+        return result;
+    case Opened::Foreign:
+    case Opened::Unusable:
+        break;
     }
     result.error = error;
 
-    // Keep the unreadable file (and its journal files) aside under a new name; never overwrite it.
-    if (QFileInfo::exists(path)) {
+    // Keep the unusable file (and its journal files) aside under a new name; never overwrite it.
+    if (how == Opened::Foreign && QFileInfo::exists(path)) {
         const QString aside = freeAsideName(path);
         if (QFile::rename(path, aside)) {
             for (const char* suffix : {"-wal", "-shm"}) {
@@ -118,41 +339,61 @@ SettingsStore::OpenResult SettingsStore::open(const QString& path) {
                     QFile::rename(extra, aside + QLatin1String(suffix));
             }
             result.keptAside = aside;
-            if (openFile(path, &error)) {
-                result.ok = true;
-                return result;
-            }
+            if (openFile(path, false, false, &error) == Opened::Ok)
+                return opened(Opened::Ok);
         }
     }
     // Nothing usable on disk: run on a store in memory rather than not at all.
     m_path.clear();
-    result.ok = openFile(QStringLiteral(":memory:"), &error);
-    if (!result.ok)
+    if (openFile(QStringLiteral(":memory:"), false, false, &error) == Opened::Ok) {
+        result.ok = true;
+    } else {
+        result.ok = false;
         result.error = error;
+    }
     return result;
 }
 
 void SettingsStore::close() {
+    finalizeStatements();
     if (m_db) {
         sqlite3_close(m_db);
         m_db = nullptr;
     }
+    m_readOnly = false;
+    m_newerVersion = false;
+}
+
+bool SettingsStore::fail(Cause cause, const QString& reason) {
+    ++m_failures;
+    m_lastFailure = cause;
+    if (m_onWriteFailure)
+        m_onWriteFailure(reason);
+    return false;
 }
 
 bool SettingsStore::finish(int result) {
     if (result == SQLITE_DONE)
         return true;
-    if (m_onWriteFailure)
-        m_onWriteFailure(QString::fromUtf8(sqlite3_errmsg(m_db)));
-    return false;
+    const Cause cause = m_db ? FailureReason::fromSqlite(sqlite3_extended_errcode(m_db)) : Cause::Other;
+    return fail(cause, FailureReason::text(cause));
 }
 
-bool SettingsStore::exec(const char* sql) const {
-    return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+bool SettingsStore::refuseWhenReadOnly() {
+    if (!m_readOnly && m_db)
+        return false;
+    const Cause cause = m_newerVersion ? Cause::NewerVersion : Cause::ReadOnly;
+    fail(cause, FailureReason::text(cause));
+    return true;
+}
+
+bool SettingsStore::runOnce(Sql which) {
+    PreparedStatement st(*this, which);
+    return st.step() == SQLITE_DONE;
 }
 
 QString SettingsStore::read(const QString& section, const QString& key, const QString& defaultValue) const {
-    Statement st(m_db, "SELECT value FROM entries WHERE section = ?1 AND key = ?2");
+    PreparedStatement st(*this, Sql::Read);
     if (!st.ok())
         return defaultValue;
     st.bind(1, section);
@@ -163,7 +404,7 @@ QString SettingsStore::read(const QString& section, const QString& key, const QS
 }
 
 bool SettingsStore::contains(const QString& section, const QString& key) const {
-    Statement st(m_db, "SELECT 1 FROM entries WHERE section = ?1 AND key = ?2");
+    PreparedStatement st(*this, Sql::Contains);
     if (!st.ok())
         return false;
     st.bind(1, section);
@@ -172,11 +413,9 @@ bool SettingsStore::contains(const QString& section, const QString& key) const {
 }
 
 bool SettingsStore::write(const QString& section, const QString& key, const QString& value) {
-    // An existing key is updated in place, so it keeps its position in the section.
-    Statement st(m_db, "INSERT INTO entries(section, key, value) VALUES (?1, ?2, ?3)"
-                       " ON CONFLICT(section, key) DO UPDATE SET value = excluded.value");
-    if (!st.ok())
+    if (refuseWhenReadOnly())
         return false;
+    PreparedStatement st(*this, Sql::Write);
     st.bind(1, section);
     st.bind(2, key);
     st.bind(3, value);
@@ -184,17 +423,17 @@ bool SettingsStore::write(const QString& section, const QString& key, const QStr
 }
 
 bool SettingsStore::remove(const QString& section) {
-    Statement st(m_db, "DELETE FROM entries WHERE section = ?1");
-    if (!st.ok())
+    if (refuseWhenReadOnly())
         return false;
+    PreparedStatement st(*this, Sql::RemoveSection);
     st.bind(1, section);
     return finish(st.step());
 }
 
 bool SettingsStore::remove(const QString& section, const QString& key) {
-    Statement st(m_db, "DELETE FROM entries WHERE section = ?1 AND key = ?2");
-    if (!st.ok())
+    if (refuseWhenReadOnly())
         return false;
+    PreparedStatement st(*this, Sql::RemoveKey);
     st.bind(1, section);
     st.bind(2, key);
     return finish(st.step());
@@ -202,9 +441,7 @@ bool SettingsStore::remove(const QString& section, const QString& key) {
 
 QList<SettingsStore::Entry> SettingsStore::entries(const QString& section) const {
     QList<Entry> result;
-    // Read in table order: through the index every row needs a look-up and a sort afterwards, which
-    // is several times slower for the tips, nearly the whole table.
-    Statement st(m_db, "SELECT key, value FROM entries NOT INDEXED WHERE section = ?1 ORDER BY rowid");
+    PreparedStatement st(*this, Sql::Entries);
     if (!st.ok())
         return result;
     st.bind(1, section);
@@ -214,7 +451,7 @@ QList<SettingsStore::Entry> SettingsStore::entries(const QString& section) const
 }
 
 int SettingsStore::count(const QString& section) const {
-    Statement st(m_db, "SELECT count(*) FROM entries WHERE section = ?1");
+    PreparedStatement st(*this, Sql::Count);
     if (!st.ok())
         return 0;
     st.bind(1, section);
@@ -226,7 +463,7 @@ int SettingsStore::firstFreeTipIndex(const QString& section) const {
     // most r, so it lies within 0..N as a key-by-key search from 0 would find it. One plain scan:
     // working out the gap in SQL took tens of milliseconds at 30,000 tips. The tips make up nearly
     // the whole table, so reading it in order beats a value look-up for every key of the index.
-    Statement st(m_db, "SELECT key FROM entries NOT INDEXED WHERE section = ?1 AND value <> ''");
+    PreparedStatement st(*this, Sql::UsedTipKeys);
     if (!st.ok())
         return 0;
     st.bind(1, section);
@@ -256,33 +493,23 @@ int SettingsStore::firstFreeTipIndex(const QString& section) const {
 }
 
 std::optional<QString> SettingsStore::removeLowestTip(const QString& section, const QString& text, int maxIndex) {
-    const QByteArray canonical =
-        QByteArrayLiteral("key GLOB 'Tip[0-9]*' AND key = 'Tip' || ") + kTipIndex + " AND " + kTipIndex + " <= ?2";
     int index = -1;
     if (text.isEmpty()) {
         // A missing key reads as the empty text too: the first missing index ends the search.
         const int firstMissing = [&] {
-            const QByteArray sql = QByteArrayLiteral("WITH used(i) AS (SELECT ") + kTipIndex +
-                                   " FROM entries WHERE section = ?1 AND " + canonical +
-                                   ") SELECT min(c) FROM (SELECT 0 AS c UNION ALL SELECT i + 1 FROM used)"
-                                   " WHERE c NOT IN (SELECT i FROM used)";
-            Statement st(m_db, sql.constData());
+            PreparedStatement st(*this, Sql::FirstMissingTip);
             st.bind(1, section);
             st.bind(2, maxIndex);
             return st.step() == SQLITE_ROW ? st.integer(0) : 0;
         }();
-        const QByteArray sql = QByteArrayLiteral("SELECT min(") + kTipIndex +
-                               ") FROM entries WHERE section = ?1 AND value = '' AND " + canonical;
-        Statement st(m_db, sql.constData());
+        PreparedStatement st(*this, Sql::LowestEmptyTip);
         st.bind(1, section);
         st.bind(2, maxIndex);
         if (st.step() != SQLITE_ROW || st.isNull(0) || st.integer(0) > firstMissing)
             return std::nullopt;
         index = st.integer(0);
     } else {
-        const QByteArray sql = QByteArrayLiteral("SELECT min(") + kTipIndex +
-                               ") FROM entries NOT INDEXED WHERE section = ?1 AND value = ?3 AND " + canonical;
-        Statement st(m_db, sql.constData());
+        PreparedStatement st(*this, Sql::LowestTipWithText);
         if (!st.ok())
             return std::nullopt;
         st.bind(1, section);
@@ -299,20 +526,44 @@ std::optional<QString> SettingsStore::removeLowestTip(const QString& section, co
 }
 
 SettingsStore::Transaction::Transaction(SettingsStore& store)
-    : m_store(store) {
-    m_active = m_store.exec("BEGIN IMMEDIATE");
-    if (!m_active && m_store.m_onWriteFailure)
-        m_store.m_onWriteFailure(QString::fromUtf8(sqlite3_errmsg(m_store.m_db)));
+    : m_store(store)
+    , m_failuresAtBegin(store.m_failures) {
+    if (m_store.refuseWhenReadOnly())
+        return;
+    if (!sqlite3_get_autocommit(m_store.m_db)) {
+        m_nested = true;
+        return;
+    }
+    PreparedStatement begin(m_store, Sql::Begin);
+    const int rc = begin.step();
+    m_active = rc == SQLITE_DONE;
+    if (!m_active)
+        m_store.finish(rc);
 }
 
 SettingsStore::Transaction::~Transaction() {
     if (m_active)
-        m_store.exec("ROLLBACK");
+        m_store.runOnce(Sql::Rollback);
 }
 
 bool SettingsStore::Transaction::commit() {
+    if (m_nested)
+        return m_store.m_failures == m_failuresAtBegin;
     if (!m_active)
         return false;
     m_active = false;
-    return m_store.exec("COMMIT");
+    // A write inside failed (and was reported): store none of them.
+    if (m_store.m_failures != m_failuresAtBegin) {
+        m_store.runOnce(Sql::Rollback);
+        return false;
+    }
+    PreparedStatement commit(m_store, Sql::Commit);
+    const int rc = commit.step();
+    if (rc == SQLITE_DONE)
+        return true;
+    m_store.finish(rc);
+    // A commit that could not finish leaves the transaction open: end it with nothing stored.
+    if (!sqlite3_get_autocommit(m_store.m_db))
+        m_store.runOnce(Sql::Rollback);
+    return false;
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "app/failure_reason.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The per-user store of text values by section and key (application "Lotto").
 // One table; a section enumerates in insertion order and a rewritten key keeps its place.
@@ -15,10 +19,23 @@ class SettingsStore {
 public:
     using Entry = QPair<QString, QString>;
 
+    // The program's mark in the file header and the version of the table layout it writes.
+    static constexpr int ApplicationId = 0x51426C6B; // "QBlk"
+    static constexpr int LayoutVersion = 1;
+    // How long a change waits for another program that holds the file.
+    static constexpr int DefaultBusyTimeoutMs = 3000;
+
     struct OpenResult {
         bool ok = false;
-        // Set when an unreadable file was moved out of the way: where the old file now is.
+        // Another program holds the file: nothing was opened and nothing changed on disk.
+        bool busy = false;
+        // The store can only be read (read-only file or folder, or made by a newer version).
+        bool readOnly = false;
+        // The file carries the program's mark with a newer layout version.
+        bool newerVersion = false;
+        // Set when a file that is not this program's store was moved out of the way: where it now is.
         std::optional<QString> keptAside;
+        // German reason of the failure, empty when there was none.
         QString error;
     };
 
@@ -27,13 +44,17 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // Opens (or creates) the store file. A file that is not a readable store is renamed, never
-    // overwritten, and a fresh store is created in its place. If no file can be used at all the
+    // Opens (or creates) the store file. A file that is no database, is damaged or is another
+    // program's database is renamed, never overwritten, and a fresh store is created in its place.
+    // A file another program holds is left alone (result.busy). If no file can be used at all the
     // store lives in memory for this run.
     OpenResult open(const QString& path);
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    bool isReadOnly() const { return m_readOnly; }
     QString path() const { return m_path; }
+    // Takes effect at the next open().
+    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
 
     // The per-user location of the store file.
     static QString defaultPath();
@@ -53,11 +74,16 @@ public:
     // reads as the empty text). Returns the deleted key, or nothing when none matched or it did not exist.
     std::optional<QString> removeLowestTip(const QString& section, const QString& text, int maxIndex);
 
-    // Called with the database's error text when a change could not be written (the file stayed
-    // locked by another program past the wait, the disk is full, …). Nothing stored before is lost.
+    // Called with the German reason when a change could not be stored (the file stayed locked by
+    // another program past the wait, the disk is full, the store is read-only, …). Nothing stored
+    // before is lost.
     void setWriteFailureHandler(std::function<void(const QString&)> handler) { m_onWriteFailure = std::move(handler); }
+    // The cause of the last failed change.
+    FailureReason::Cause lastFailure() const { return m_lastFailure; }
 
-    // Bulk writes in one transaction; rolled back unless commit() is called.
+    // Bulk writes in one transaction; rolled back unless commit() is called. commit() stores all
+    // or nothing: after a failed write inside, it rolls back and returns false. Within another
+    // transaction it joins that one.
     class Transaction {
     public:
         explicit Transaction(SettingsStore& store);
@@ -69,14 +95,49 @@ public:
     private:
         SettingsStore& m_store;
         bool m_active = false;
+        // Inside another transaction: that one stores or drops this one's writes.
+        bool m_nested = false;
+        int m_failuresAtBegin = 0;
     };
 
 private:
-    bool exec(const char* sql) const;
-    bool openFile(const QString& path, QString* error);
+    // Every statement the store runs, prepared once per connection.
+    enum class Sql {
+        Read,
+        Contains,
+        Write,
+        RemoveSection,
+        RemoveKey,
+        Entries,
+        Count,
+        UsedTipKeys,
+        FirstMissingTip,
+        LowestEmptyTip,
+        LowestTipWithText,
+        Begin,
+        Commit,
+        Rollback,
+        Total
+    };
+    friend class PreparedStatement;
+    sqlite3_stmt* statement(Sql which) const;
+    bool runOnce(Sql which);
+
+    enum class Opened { Ok, ReadOnly, Newer, Busy, Foreign, Unusable };
+    Opened openFile(const QString& path, bool readOnly, bool immutable, QString* error);
+    Opened identify(QString* error);
+    void finalizeStatements();
     bool finish(int stepResult);
+    bool fail(FailureReason::Cause cause, const QString& reason);
+    bool refuseWhenReadOnly();
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    bool m_readOnly = false;
+    bool m_newerVersion = false;
+    int m_busyTimeoutMs = DefaultBusyTimeoutMs;
+    int m_failures = 0;
+    FailureReason::Cause m_lastFailure = FailureReason::Cause::None;
+    mutable std::array<sqlite3_stmt*, size_t(Sql::Total)> m_statements{};
     std::function<void(const QString&)> m_onWriteFailure;
 };

@@ -1,11 +1,11 @@
 #include "ui/application.h"
 
 #include "app/program.h"
-#include "app/store_report.h"
 #include "settings/settings_store.h"
 #include "ui/icons.h"
 #include "ui/main_window.h"
 #include "ui/prompt.h"
+#include "ui/store_opening.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -27,10 +27,8 @@ int runQuotenblick(int argc, char** argv) {
 
     QtPrompt prompt;
     SettingsStore store;
-    const QString path = SettingsStore::defaultPath();
-    const auto opened = store.open(path);
-    if (const auto report = storeOpenReport(opened, path, store.path().isEmpty()))
-        prompt.show(*report);
+    if (!openStoreAtStart(store, prompt, SettingsStore::defaultPath()))
+        return 0;
 
     MainWindow window(store, prompt, Platform::qt(nullptr));
     prompt.setParent(&window);

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "app/conversion.h"
+#include "app/failure_reason.h"
 #include "app/german_date.h"
 #include "app/program.h"
 #include "settings/keys.h"
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QTimer>
@@ -137,8 +139,11 @@ void MainWindow::Form_Load() {
                               m_store.read(Keys::Tolls, Keys::Date, QStringLiteral("??")) + QStringLiteral(" um ") +
                               m_store.read(Keys::Tolls, Keys::Time, QStringLiteral("??:??")));
     const QDateTime now = m_platform.now();
-    m_store.write(Keys::Tolls, Keys::Time, GermanDate::timeOfDay(now.time()));
-    m_store.write(Keys::Tolls, Keys::Date, GermanDate::lastStart(now.date()));
+    // A store that can only be read was reported when it was opened; no second box for this.
+    if (!m_store.isReadOnly()) {
+        m_store.write(Keys::Tolls, Keys::Time, GermanDate::timeOfDay(now.time()));
+        m_store.write(Keys::Tolls, Keys::Date, GermanDate::lastStart(now.date()));
+    }
 
     // 16. Archive date.
     const QString storedDate = readZiehung(Keys::Datum);
@@ -164,11 +169,16 @@ void MainWindow::Form_Load() {
 }
 
 void MainWindow::cmd_Ende_Click() {
-    for (int i = 8; i <= 15; ++i)
-        m_store.write(Keys::Ziehung, Keys::trefferZaehler(i - 7), Label_Auswerter[i]->text());
-    m_store.write(Keys::Ziehung, Keys::Datum, GermanDate::isoDate(ZiehungDatum->date()));
-    m_store.write(Keys::Ziehung, Keys::Super6, txt_Super6->text());
-    m_store.write(Keys::Ziehung, Keys::Spiel77, txt_Spiel77->text());
+    // All or nothing: a half-written set of totals would be worse than the previous one.
+    {
+        SettingsStore::Transaction transaction(m_store);
+        for (int i = 8; i <= 15; ++i)
+            m_store.write(Keys::Ziehung, Keys::trefferZaehler(i - 7), Label_Auswerter[i]->text());
+        m_store.write(Keys::Ziehung, Keys::Datum, GermanDate::isoDate(ZiehungDatum->date()));
+        m_store.write(Keys::Ziehung, Keys::Super6, txt_Super6->text());
+        m_store.write(Keys::Ziehung, Keys::Spiel77, txt_Spiel77->text());
+        transaction.commit();
+    }
 
     // End at once: every window closes and the close handler does not save a second time.
     m_ending = true;
@@ -191,11 +201,18 @@ void MainWindow::reportWriteFailure(const QString& error) {
         return;
     m_writeFailureShown = true;
     QTimer::singleShot(0, this, [this] { m_writeFailureShown = false; });
-    m_prompt.show(Message::info(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.") +
-                                    QLatin1Char('\r') + error + QLatin1Char('\r') +
-                                    QStringLiteral("Vielleicht hält ein anderes Programm die Einstellungsdatei "
-                                                   "gesperrt. Bitte versuchen Sie es gleich noch einmal."),
-                                std::nullopt, Message::Icon::Exclamation));
+    QString text = QStringLiteral("Die Änderung konnte nicht gespeichert werden, es wurde nichts gespeichert.") +
+                   QLatin1Char('\r') + QStringLiteral("Grund: ") + error;
+    if (m_store.lastFailure() == FailureReason::Cause::Locked)
+        text += QLatin1Char('\r') + QStringLiteral("Ein anderes Programm hält die Einstellungsdatei gesperrt. "
+                                                   "Bitte versuchen Sie es gleich noch einmal.");
+    m_prompt.show(Message::info(text, std::nullopt, Message::Icon::Exclamation));
+}
+
+bool MainWindow::storeOption(const QString& section, const QString& key, const QString& value) {
+    if (m_store.contains(section, key) && m_store.read(section, key) == value)
+        return true;
+    return m_store.write(section, key, value);
 }
 
 void MainWindow::cmd_More_Click() {
@@ -243,14 +260,24 @@ void MainWindow::Drehen_Vormerken() {
 
 void MainWindow::Check_Tauschen_Click() {
     const bool checked = Check_Tauschen->isChecked();
+    if (!storeOption(Keys::Ziehung, Keys::Sort, checked ? QStringLiteral("1") : QStringLiteral("0"))) {
+        const QSignalBlocker quiet(Check_Tauschen);
+        Check_Tauschen->setChecked(!checked);
+        return;
+    }
     m_tips.tauschen(checked);
     refreshTipViews();
-    m_store.write(Keys::Ziehung, Keys::Sort, checked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void MainWindow::Menue_Sort_Click(int index) {
+    if (!m_store.write(Keys::Tolls, Keys::Sort, index != 0 ? QStringLiteral("1") : QStringLiteral("0"))) {
+        // The menu has already toggled the clicked entry: the marks follow the list still shown.
+        const int shown = Liste_Tips->isHidden() ? 1 : 0;
+        Menue_Sort[shown]->setChecked(true);
+        Menue_Sort[1 - shown]->setChecked(false);
+        return;
+    }
     setZeigenEnabled(false);
-    m_store.write(Keys::Tolls, Keys::Sort, index != 0 ? QStringLiteral("1") : QStringLiteral("0"));
     cmd_Loeschen->setEnabled(false);
     Menue_Sort[0]->setChecked(index == 0);
     Menue_Sort[1]->setChecked(index != 0);

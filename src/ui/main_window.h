@@ -159,6 +159,8 @@ private:
     void arrangeWidths();
     void connectHandlers();
     void reportWriteFailure(const QString& error);
+    // Writes an option unless the store holds exactly that value already; false when it could not be stored.
+    bool storeOption(const QString& section, const QString& key, const QString& value);
     void updateLockPanels(quint32 nativeModifiers);
     void listMousePress(QListView* list, QMouseEvent* event);
 

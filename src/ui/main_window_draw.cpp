@@ -59,11 +59,13 @@ void MainWindow::Ziehung_Merken() {
 }
 
 void MainWindow::Ziehung_Leeren() {
+    // The whole section goes: the remembered draw and every other key kept there. The fields are
+    // cleared only once that is stored.
+    if (!m_store.remove(Keys::Ziehung))
+        return;
     setDrawFieldTexts(DrawFields::Texts{});
     for (int k = 0; k < Trefferklasse::Count; ++k)
         Label_Auswerter[k]->setText(QStringLiteral("0"));
-    // The whole section goes: the remembered draw and every other key kept there.
-    m_store.remove(Keys::Ziehung);
     txt_TipEingabe[DrawFields::First]->setFocus();
 }
 
@@ -80,6 +82,7 @@ void MainWindow::cmd_Ziehung_Click() {
         return;
 
     const DrawFields::Texts fields = drawFieldTexts();
+    // A draw that could not be stored has been reported; the evaluation still runs, it stores nothing.
     DrawFields::Ziehung_Merken(m_store, fields);
 
     // The positions are those of the list the user sees.
@@ -104,10 +107,13 @@ void MainWindow::Trefferliste_Zeigen(int klasse) {
 // ---------------------------------------------------------------- counters
 
 void MainWindow::cmd_Reset_Click() {
-    for (int i = 8; i <= 15; ++i) {
-        Label_Auswerter[i]->setText(QStringLiteral("0"));
+    SettingsStore::Transaction transaction(m_store);
+    for (int i = 8; i <= 15; ++i)
         m_store.remove(Keys::Ziehung, Keys::trefferZaehler(i - 7));
-    }
+    if (!transaction.commit())
+        return;
+    for (int i = 8; i <= 15; ++i)
+        Label_Auswerter[i]->setText(QStringLiteral("0"));
 }
 
 void MainWindow::cmd_Reset2_Click() {

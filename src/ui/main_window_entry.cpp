@@ -222,12 +222,18 @@ void MainWindow::ColorTipp_Click(int index) {
     const std::optional<QColor> chosen = m_platform.chooseColor(initial);
     if (!chosen || !chosen->isValid())
         return;
-    m_store.write(Keys::Ziehung, key, QString::number(Colors::toStored(*chosen)));
+    if (!m_store.write(Keys::Ziehung, key, QString::number(Colors::toStored(*chosen))))
+        return;
     paintEntryColours();
 }
 
 void MainWindow::TippEingabe_Click(int index) {
     const bool ticket = index != 0;
+    if (!storeOption(Keys::Ziehung, Keys::TippArt, ticket ? QStringLiteral("1") : QStringLiteral("0"))) {
+        TippEingabe[0]->setChecked(GeTipt[0]->isHidden());
+        TippEingabe[1]->setChecked(!GeTipt[0]->isHidden());
+        return;
+    }
     TippEingabe[0]->setChecked(!ticket);
     TippEingabe[1]->setChecked(ticket);
     for (QLabel* box : GeTipt)
@@ -246,7 +252,6 @@ void MainWindow::TippEingabe_Click(int index) {
         list->setGeometry(list->x(), twips(ticket ? 3405 : 1965), list->width(), twips(ticket ? 1530 : 2960));
 
     cmd_Aufnehmen->setEnabled(!ticket);
-    m_store.write(Keys::Ziehung, Keys::TippArt, ticket ? QStringLiteral("1") : QStringLiteral("0"));
     cmd_Loeschen1_Click();
 }
 
@@ -289,11 +294,14 @@ void MainWindow::Max_Anzahl_Click(int index) {
         restoreMarks();
         return;
     }
+    if (!m_store.write(Keys::Tolls, Keys::MaxGrenze, QString::number(index))) {
+        restoreMarks();
+        return;
+    }
     for (QAction* entry : Max_Anzahl)
         entry->setChecked(false);
     Max_Anzahl[index]->setChecked(true);
     m_capacity.setGrenze(MaxGrenzeTipps::limitOf(index));
-    m_store.write(Keys::Tolls, Keys::MaxGrenze, QString::number(index));
 }
 
 // ---------------------------------------------------------------- adding

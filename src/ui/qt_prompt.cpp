@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -42,6 +43,10 @@ Message::Button QtPrompt::show(const Message& message) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(message.defaultButton == Message::Button::Yes ? QMessageBox::Yes : QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
+        if (!message.yesCaption.isEmpty())
+            box.button(QMessageBox::Yes)->setText(message.yesCaption);
+        if (!message.noCaption.isEmpty())
+            box.button(QMessageBox::No)->setText(message.noCaption);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }

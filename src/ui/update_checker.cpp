@@ -24,14 +24,36 @@ QString UpdateChecker::fetch() const {
     deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // Taken as it comes and cut off past the limit, so a flood of data neither fills the memory
+    // nor keeps the window waiting.
+    QByteArray body;
+    bool tooLong = false;
+    QNetworkReply* const raw = reply.get();
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [&] {
+        const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > MaxBodyBytes) {
+            tooLong = true;
+            raw->abort();
+        }
+    });
+    QObject::connect(raw, &QNetworkReply::readyRead, raw, [&] {
+        body += raw->read(MaxBodyBytes + 1 - body.size());
+        if (body.size() > MaxBodyBytes) {
+            tooLong = true;
+            raw->abort();
+        }
+    });
     deadline.start(m_timeout);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     deadline.stop();
 
     // An error status means the file is not there: its page is no version text.
-    if (reply->error() != QNetworkReply::NoError)
+    if (tooLong || reply->error() != QNetworkReply::NoError)
+        return QString();
+    body += reply->read(MaxBodyBytes + 1 - body.size());
+    if (body.size() > MaxBodyBytes)
         return QString();
     QStringDecoder decode(QStringDecoder::Utf8);
-    return decode(reply->readAll());
+    return decode(body);
 }

@@ -10,9 +10,13 @@
 // action to its end.
 class UpdateChecker {
 public:
+    // A version file is a few bytes; a longer answer is no version file and counts as a failed fetch.
+    static constexpr qint64 MaxBodyBytes = 64 * 1024;
+
     explicit UpdateChecker(QUrl url, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
-    // The body as text; empty when the fetch failed (no connection, time-out, an error status).
+    // The body as text; empty when the fetch failed (no connection, time-out, an error status, a
+    // body longer than MaxBodyBytes).
     QString fetch() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/capacity_limit.h"
 #include "archive/file_permissions.h"
+#include "archive/file_size_cap.h"
 #include "exchange/datei_tools.h"
 #include "qt_printers.h"
 #include "settings/settings_store.h"
@@ -142,6 +143,26 @@ TEST_F(DateiToolsTest, ExportIntoAReadOnlyFolderKeepsThePreviousFile) {
             << result.message.text.toStdString();
     }
     QFile::setPermissions(dir.filePath("nurlesen"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), previous);
+}
+
+TEST_F(DateiToolsTest, ExportOntoAFullDiskSaysSoInGermanAndKeepsThePreviousFile) {
+    QList<QPair<QString, QString>> tips;
+    for (int i = 0; i < 200; ++i)
+        tips.append({QStringLiteral("Tip%1").arg(i), Fixture::TipA});
+    storeTips(tips);
+    const QByteArray previous = "die alte Datei";
+    const QString path = writeFile("voll.lotto", previous);
+    {
+        const FileSizeCap cap(4096);
+        ASSERT_TRUE(cap.ok());
+        const auto result = DateiTools::Tips_Exportieren(store, path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message,
+                  box("Das Speichern war Fehlerhaft.\rFehler: Der Datenträger ist voll.", "Fertig", Info));
+    }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), previous);

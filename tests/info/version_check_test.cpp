@@ -128,4 +128,13 @@ TEST(UpdateResult, NamesTheGivenWebsiteAgainstTheGivenVersion) {
         upToDate);
 }
 
+TEST(UpdateResult, ShowsAtMostAThousandCharactersOfTheVersionName) {
+    const QString name = QStringLiteral("9.0.0.") + QString(5000, QLatin1Char('x'));
+    const Message box = VersionCheck::result(name, Version{4, 5, 1}, QStringLiteral("W"));
+    EXPECT_EQ(box.text, QStringLiteral("Die Version ") + name.left(1000) +
+                            QStringLiteral(" wurde gefunden und liegt zum Download bereit.\r"
+                                           "Gehen Sie auf die Internetseite W und laden Sie sich die neue Version "
+                                           "Kostenlos herunter."));
+}
+
 } // namespace

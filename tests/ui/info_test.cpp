@@ -54,6 +54,7 @@ public:
     int status = 200;
     QByteArray body;
     bool silent = false;
+    bool sendLength = true;
     int delayMs = 0;
     // Runs when a request has come in, before the answer goes out.
     std::function<void()> onRequest;
@@ -86,9 +87,10 @@ private:
             if (!guarded)
                 return;
             const QByteArray reason = status == 200 ? "OK" : "Not Found";
-            QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
-                                "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
-                                "\r\nConnection: close\r\n\r\n" + body;
+            QByteArray answer =
+                "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Type: text/plain\r\n" +
+                (sendLength ? "Content-Length: " + QByteArray::number(body.size()) + "\r\n" : QByteArray()) +
+                "Connection: close\r\n\r\n" + body;
             guarded->write(answer);
             guarded->disconnectFromHost();
         });
@@ -289,6 +291,42 @@ private slots:
         QCOMPARE(UpdateChecker(server.url(), std::chrono::milliseconds(300)).fetch(), QString());
         QCOMPARE(server.requestLines.size(), 1);
         QVERIFY2(clock.elapsed() >= 300 && clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A flood of data is cut off at 64 KiB and reported as a failed fetch, without waiting for the rest.
+    void floodedVersionFileCountsAsFailedFetch_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("sendLength");
+        QTest::addColumn<bool>("accepted");
+        const QByteArray version = "5.0.0.";
+        const QByteArray full = version + QByteArray(64 * 1024 - version.size(), ' ');
+        for (const bool length : {true, false}) {
+            const char* how = length ? ", announced" : ", unannounced";
+            QTest::addRow("64 KiB%s", how) << full << length << true;
+            QTest::addRow("64 KiB and one byte%s", how) << full + ' ' << length << false;
+            QTest::addRow("20 MB%s", how) << version + QByteArray(20 * 1024 * 1024, 'x') << length << false;
+        }
+    }
+
+    void floodedVersionFileCountsAsFailedFetch() {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, sendLength);
+        QFETCH(bool, accepted);
+        VersionServer server;
+        server.body = body;
+        server.sendLength = sendLength;
+        TestWindow t;
+        MainWindow& window = t.create();
+        window.setUpdateUrl(server.url());
+        t.prompt().clear();
+        t.prompt().answerOk();
+        QElapsedTimer clock;
+        clock.start();
+        action(window, QStringLiteral("New_Version"))->trigger();
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        const QList<Message> shown = t.prompt().take();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, accepted ? newerText(QStringLiteral("5.0.0.")) : cannotReach);
     }
 
     void windowRepaintsWhileTheFetchWaits() {

@@ -1,0 +1,378 @@
+#include "app/german_date.h"
+#include "archive/file_permissions.h"
+#include "settings/keys.h"
+#include "settings/store_fault_support.h"
+#include "ui/store_opening.h"
+#include "ui/test_window_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+const QString A = QStringLiteral("01  02  03  04  05  06  - 0");
+const QString B = QStringLiteral("10  20  30  40  41  42  - 1");
+const QString Draw[] = {"03", "11", "17", "28", "40", "49", "07", "5"};
+
+// What the window shows of everything the store keeps.
+QStringList shown(MainWindow& w) {
+    QStringList state;
+    for (int i = 8; i <= 15; ++i)
+        state << w.Label_Auswerter[i]->text();
+    for (int i = 7; i <= 14; ++i)
+        state << w.txt_TipEingabe[i]->text();
+    for (const QAction* a : w.Max_Anzahl)
+        state << (a->isChecked() ? "x" : "-");
+    for (const QAction* a : w.TippEingabe)
+        state << (a->isChecked() ? "x" : "-");
+    for (const QAction* a : w.Menue_Sort)
+        state << (a->isChecked() ? "x" : "-");
+    state << (w.Check_Tauschen->isChecked() ? "getauscht" : "nicht getauscht");
+    state << w.GeTipt[0]->palette().color(QPalette::Window).name()
+          << w.GeTipt[60]->palette().color(QPalette::Window).name();
+    state << QString::number(w.capacity().Grenze());
+    state << listTexts(w.Liste_Tips) << listTexts(w.Liste_Tips2);
+    return state;
+}
+
+// A store with tips, totals, a draw and options that differ from the defaults.
+void fill(SettingsStore& store) {
+    store.write(Keys::Tip, "Tip0", B);
+    store.write(Keys::Tip, "Tip1", A);
+    for (int i = 1; i <= 8; ++i)
+        store.write(Keys::Ziehung, Keys::trefferZaehler(i), QString::number(10 * i));
+    for (int i = 0; i < 8; ++i)
+        store.write(Keys::Ziehung, Keys::zahl(i), Draw[i]);
+    store.write(Keys::Tolls, Keys::MaxGrenze, "2");
+    store.write(Keys::Ziehung, Keys::TippArt, "1");
+    store.write(Keys::Ziehung, Keys::Sort, "0");
+    store.write(Keys::Tolls, Keys::Sort, "0");
+    store.write(Keys::Ziehung, Keys::Color0, "255");
+    store.write(Keys::Ziehung, Keys::Datum, GermanDate::isoDate(QDate(2026, 11, 28)));
+    store.write(Keys::Ziehung, Keys::Super6, "654321");
+    store.write(Keys::Ziehung, Keys::Spiel77, "7654321");
+}
+
+QStringList storedValues(const QString& path) {
+    return StoreFaults::query(path, "SELECT section || '/' || key || '=' || value FROM entries"
+                                    " WHERE NOT (section = 'Tolls' AND key IN ('Date', 'Time')) ORDER BY rowid");
+}
+
+// The boxes of one user action; the event loop then runs as it does after every handler.
+void expectNothingSavedBox(const QList<Message>& boxes, const QString& reason, bool lockHint) {
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.size(), 1);
+    const QString text = boxes.first().text;
+    QVERIFY2(text.contains("nichts gespeichert"), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    QCOMPARE(text.contains("anderes Programm"), lockHint);
+    QVERIFY2(!text.contains("database") && !text.contains("locked") && !text.contains("full"), qPrintable(text));
+}
+
+// Answers the busy question; the first time it also lets the other program end.
+class BusyPrompt : public Prompt {
+public:
+    std::function<void()> onFirstQuestion;
+    Message::Button answer = Message::Button::Yes;
+    QList<Message> shown;
+    bool waitCursorDuringQuestion = false;
+
+    Message::Button show(const Message& message) override {
+        shown.append(message);
+        waitCursorDuringQuestion |= QApplication::overrideCursor() != nullptr;
+        if (shown.size() == 1 && onFirstQuestion)
+            onFirstQuestion();
+        return message.buttons == Message::Buttons::YesNo ? answer : Message::Button::Ok;
+    }
+};
+
+QStringList keptAside(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).filter("defekt");
+}
+} // namespace
+
+class StoreFaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void heldAtStartIsAskedAboutAndNothingIsLost();
+    void heldAtStartEndedByBeenden();
+    void readOnlyFolderShowsEverythingAndRefusesChanges();
+    void newerStoreIsShownAndOnlyRead();
+    void foreignStoreIsKeptAsideAtStart();
+    void heldDuringAChangeKeepsWindowAndStoreAlike_data();
+    void heldDuringAChangeKeepsWindowAndStoreAlike();
+    void drawOfAnEvaluationNotStoredIsReported();
+    void fullStoreRefusesAnOptionWithoutTheLockHint();
+    void shutdownStoresAllOrNothing();
+};
+
+void StoreFaultsTest::heldAtStartIsAskedAboutAndNothingIsLost() {
+    TestWindow t;
+    fill(t.store());
+    const QStringList before = storedValues(t.storePath());
+    t.store().close();
+
+    const pid_t child = StoreFaults::holdInChild(t.storePath(), 30, true);
+    QVERIFY(child > 0);
+    BusyPrompt prompt;
+    prompt.onFirstQuestion = [child] { StoreFaults::release(child); };
+    t.store().setBusyTimeout(200);
+    QVERIFY(openStoreAtStart(t.store(), prompt, t.storePath()));
+
+    QCOMPARE(prompt.shown.size(), 1);
+    const Message& question = prompt.shown.first();
+    QVERIFY2(question.text.contains("wird gerade von einem anderen Programm benutzt."), qPrintable(question.text));
+    QVERIFY(question.text.contains(t.storePath()));
+    QCOMPARE(question.yesCaption, QStringLiteral("Wiederholen"));
+    QCOMPARE(question.noCaption, QStringLiteral("Beenden"));
+    QCOMPARE(question.defaultButton, Message::Button::Yes);
+    QVERIFY(!prompt.waitCursorDuringQuestion);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(keptAside(t.dirPath()), QStringList());
+
+    MainWindow& w = t.create();
+    QCOMPARE(listTexts(w.Liste_Tips), (QStringList{A, B}));
+    QCOMPARE(w.Label_Auswerter[8]->text(), QStringLiteral("10"));
+    QVERIFY(w.Max_Anzahl[2]->isChecked());
+    MainWindow& again = t.restart();
+    QCOMPARE(listTexts(again.Liste_Tips), (QStringList{A, B}));
+    QCOMPARE(storedValues(t.storePath()), before);
+}
+
+void StoreFaultsTest::heldAtStartEndedByBeenden() {
+    TestWindow t;
+    fill(t.store());
+    const QStringList before = storedValues(t.storePath());
+    t.store().close();
+    const pid_t child = StoreFaults::holdInChild(t.storePath(), 30, true);
+    QVERIFY(child > 0);
+    BusyPrompt prompt;
+    prompt.answer = Message::Button::No;
+    t.store().setBusyTimeout(200);
+    QVERIFY(!openStoreAtStart(t.store(), prompt, t.storePath()));
+    QCOMPARE(prompt.shown.size(), 1);
+    StoreFaults::release(child);
+    QCOMPARE(keptAside(t.dirPath()), QStringList());
+    QCOMPARE(storedValues(t.storePath()), before);
+}
+
+void StoreFaultsTest::readOnlyFolderShowsEverythingAndRefusesChanges() {
+    TestWindow t;
+    fill(t.store());
+    const QStringList before = storedValues(t.storePath());
+    t.store().close();
+    const QString folder = t.dirPath();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        PermissionsEnforced enforced;
+        if (!PermissionsEnforced::bites(folder)) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("permissions do not apply here");
+        }
+        t.prompt().answerOk();
+        QVERIFY(openStoreAtStart(t.store(), t.prompt(), t.storePath()));
+        QVERIFY(t.store().isReadOnly());
+        MainWindow& w = t.create();
+        // Told once: the notice at opening and nothing else while starting.
+        const QList<Message> notice = t.prompt().take();
+        QCOMPARE(notice.size(), 1);
+        QVERIFY2(notice.first().text.contains("Änderungen können aber nicht gespeichert werden"),
+                 qPrintable(notice.first().text));
+        const QStringList window = shown(w);
+        QCOMPARE(listTexts(w.Liste_Tips), (QStringList{A, B}));
+        QCOMPARE(w.capacity().Grenze(), 5000);
+
+        t.prompt().answerOk();
+        w.Max_Anzahl[0]->trigger();
+        expectNothingSavedBox(t.prompt().take(), "schreibgeschützt", false);
+        t.prompt().answerOk();
+        w.Check_Tauschen->click();
+        expectNothingSavedBox(t.prompt().take(), "schreibgeschützt", false);
+        t.prompt().answerOk();
+        w.cmd_Reset_Click();
+        expectNothingSavedBox(t.prompt().take(), "schreibgeschützt", false);
+        QCOMPARE(shown(w), window);
+        t.prompt().answerOk(); // the shutdown cannot store either
+        w.cmd_Ende_Click();
+        expectNothingSavedBox(t.prompt().take(), "schreibgeschützt", false);
+        t.destroy();
+        t.store().close();
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(storedValues(t.storePath()), before);
+    QVERIFY(t.store().open(t.storePath()).ok);
+    QCOMPARE(listTexts(t.create().Liste_Tips), (QStringList{A, B}));
+}
+
+void StoreFaultsTest::newerStoreIsShownAndOnlyRead() {
+    TestWindow t;
+    fill(t.store());
+    t.store().close();
+    QVERIFY(StoreFaults::exec(t.storePath(), "PRAGMA user_version = 7"));
+    const QStringList before = storedValues(t.storePath());
+    t.prompt().answerOk();
+    QVERIFY(openStoreAtStart(t.store(), t.prompt(), t.storePath()));
+    MainWindow& w = t.create();
+    const QList<Message> notice = t.prompt().take();
+    QCOMPARE(notice.size(), 1);
+    QVERIFY2(notice.first().text.contains("neueren Version"), qPrintable(notice.first().text));
+    QCOMPARE(listTexts(w.Liste_Tips), (QStringList{A, B}));
+    t.prompt().answerOk();
+    w.TippEingabe[0]->trigger();
+    expectNothingSavedBox(t.prompt().take(), "neueren Version", false);
+    QVERIFY(w.TippEingabe[1]->isChecked());
+    QVERIFY(!w.GeTipt[0]->isHidden());
+    t.prompt().answerOk();
+    t.destroy();
+    t.store().close();
+    QCOMPARE(storedValues(t.storePath()), before);
+    QCOMPARE(StoreFaults::query(t.storePath(), "PRAGMA user_version"), QStringList{"7"});
+}
+
+void StoreFaultsTest::foreignStoreIsKeptAsideAtStart() {
+    TestWindow t;
+    t.store().close();
+    QFile::remove(t.storePath());
+    QVERIFY(StoreFaults::exec(t.storePath(), "CREATE TABLE entries (id INTEGER PRIMARY KEY, title TEXT);"
+                                             "INSERT INTO entries(title) VALUES ('fremd')"));
+    t.prompt().answerOk();
+    QVERIFY(openStoreAtStart(t.store(), t.prompt(), t.storePath()));
+    const QList<Message> boxes = t.prompt().take();
+    QCOMPARE(boxes.size(), 1);
+    const QStringList aside = keptAside(t.dirPath());
+    QCOMPARE(aside.size(), 1);
+    QVERIFY2(boxes.first().text.contains(aside.first()), qPrintable(boxes.first().text));
+    QCOMPARE(StoreFaults::query(QDir(t.dirPath()).filePath(aside.first()), "SELECT title FROM entries"),
+             QStringList{"fremd"});
+    MainWindow& w = t.create();
+    QVERIFY(listTexts(w.Liste_Tips).isEmpty());
+    w.Max_Anzahl[0]->trigger();
+    QVERIFY(t.prompt().take().isEmpty());
+    QCOMPARE(t.store().read(Keys::Tolls, Keys::MaxGrenze), QStringLiteral("0"));
+}
+
+using Change = std::function<void(TestWindow&, MainWindow&)>;
+Q_DECLARE_METATYPE(Change)
+
+void StoreFaultsTest::heldDuringAChangeKeepsWindowAndStoreAlike_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("Zähler zurücksetzen") << Change([](TestWindow&, MainWindow& w) { w.cmd_Reset->click(); });
+    QTest::newRow("Ziehung leeren") << Change([](TestWindow&, MainWindow& w) { w.cmd_neu->click(); });
+    QTest::newRow("Grenze") << Change([](TestWindow&, MainWindow& w) { w.Max_Anzahl[0]->trigger(); });
+    QTest::newRow("Farbe") << Change([](TestWindow& t, MainWindow& w) {
+        t.fake().chosenColor = QColor(1, 2, 3);
+        w.ColorTipp[1]->trigger();
+    });
+    QTest::newRow("Eingabeart") << Change([](TestWindow&, MainWindow& w) { w.TippEingabe[0]->trigger(); });
+    QTest::newRow("Reihenfolge tauschen") << Change([](TestWindow&, MainWindow& w) { w.Check_Tauschen->click(); });
+    QTest::newRow("Interne Folge") << Change([](TestWindow&, MainWindow& w) { w.Menue_Sort[1]->trigger(); });
+}
+
+void StoreFaultsTest::heldDuringAChangeKeepsWindowAndStoreAlike() {
+    QFETCH(Change, change);
+    TestWindow t;
+    fill(t.store());
+    t.store().setBusyTimeout(200);
+    QVERIFY(t.store().open(t.storePath()).ok);
+    MainWindow& w = t.create();
+    const QStringList before = shown(w);
+    const QStringList stored = storedValues(t.storePath());
+
+    const pid_t child = StoreFaults::holdInChild(t.storePath(), 30, false);
+    QVERIFY(child > 0);
+    t.prompt().answerOk();
+    change(t, w);
+    StoreFaults::release(child);
+    expectNothingSavedBox(t.prompt().take(), "gesperrt", true);
+    QCOMPARE(shown(w), before);
+    QCOMPARE(storedValues(t.storePath()), stored);
+
+    MainWindow& again = t.restart();
+    QCOMPARE(shown(again), before);
+    QVERIFY(t.prompt().shown().isEmpty());
+}
+
+void StoreFaultsTest::drawOfAnEvaluationNotStoredIsReported() {
+    TestWindow t;
+    fill(t.store());
+    t.store().setBusyTimeout(200);
+    QVERIFY(t.store().open(t.storePath()).ok);
+    MainWindow& w = t.create();
+    const QString newDraw[] = {"01", "02", "03", "04", "05", "06", "07", "8"};
+    for (int i = 0; i < 8; ++i)
+        w.txt_TipEingabe[7 + i]->setText(newDraw[i]);
+    const pid_t child = StoreFaults::holdInChild(t.storePath(), 30, false);
+    QVERIFY(child > 0);
+    t.prompt().answerOk();
+    t.prompt().answerOk();
+    w.cmd_Ziehung->click();
+    StoreFaults::release(child);
+    QList<Message> boxes = t.prompt().take();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.last().text, QStringLiteral("Auswertung fertig."));
+    boxes.removeLast();
+    expectNothingSavedBox(boxes, "gesperrt", true);
+    QCOMPARE(w.Label_Auswerter[0]->text(), QStringLiteral("0"));
+    MainWindow& again = t.restart();
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(again.txt_TipEingabe[7 + i]->text(), Draw[i]);
+}
+
+void StoreFaultsTest::fullStoreRefusesAnOptionWithoutTheLockHint() {
+    const StoreFaults::CapPages cap(12);
+    TestWindow t;
+    fill(t.store());
+    t.store().write(Keys::Tolls, Keys::Date, "01.Dez.2026");
+    t.store().write(Keys::Tolls, Keys::Time, "12:00");
+    QVERIFY(t.store().open(t.storePath()).ok);
+    // Fill the store to its last byte: no new key fits any more.
+    for (const int size : {400, 40, 4}) {
+        for (int i = 0; t.store().write("Füllung", QStringLiteral("%1-%2").arg(size).arg(i), QString(size, 'x')); ++i) {
+        }
+    }
+    MainWindow& w = t.create();
+    QVERIFY(t.prompt().shown().isEmpty());
+    const QStringList before = shown(w);
+    t.fake().chosenColor = QColor(1, 2, 3);
+    t.prompt().answerOk();
+    w.ColorTipp[1]->trigger();
+    expectNothingSavedBox(t.prompt().take(), "Datenträger ist voll", false);
+    QCOMPARE(shown(w), before);
+    QCOMPARE(t.store().read(Keys::Ziehung, Keys::Color1, "-"), QStringLiteral("-"));
+}
+
+void StoreFaultsTest::shutdownStoresAllOrNothing() {
+    const StoreFaults::CapPages cap(200);
+    TestWindow t;
+    fill(t.store());
+    MainWindow& w = t.create();
+    // The last shutdown write fills the disk: nothing of the shutdown may be stored then.
+    QVERIFY(StoreFaults::exec(t.storePath(), "CREATE TRIGGER fill_up BEFORE INSERT ON entries WHEN new.key = 'Spiel77'"
+                                             " BEGIN INSERT INTO entries VALUES ('x', 'y', zeroblob(2000000)); END"));
+    for (int i = 8; i <= 15; ++i)
+        w.Label_Auswerter[i]->setText(QString::number(100 + i));
+    w.txt_Super6->setText("123456");
+    w.txt_Spiel77->setText("1234567");
+    const QStringList stored = storedValues(t.storePath());
+    t.prompt().answerOk();
+    w.cmd_Ende_Click();
+    expectNothingSavedBox(t.prompt().take(), "Datenträger ist voll", false);
+    QCOMPARE(storedValues(t.storePath()), stored);
+    t.destroy();
+    MainWindow& again = t.create();
+    QCOMPARE(again.Label_Auswerter[8]->text(), QStringLiteral("10"));
+    QCOMPARE(again.txt_Super6->text(), QStringLiteral("654321"));
+}
+
+QTEST_MAIN(StoreFaultsTest)
+#include "store_faults_test.moc"
