@@ -83,6 +83,12 @@ struct MaskedDraw {
     bool hasZusatz(quint64 tip) const { return zusatz >= 0 && ((tip >> zusatz) & 1); }
 };
 
+// The tip's Superzahl equals the draw's for today's classes; an empty field matches nothing.
+bool superzahlTrifft(QStringView tip, const QString& superzahl) {
+    return superzahl.size() == 1 && tip.size() > TipText::SuperzahlOffset &&
+           tip[TipText::SuperzahlOffset] == superzahl[0];
+}
+
 } // namespace
 
 std::optional<int> Tipp_Einstufen(QStringView tip, const Ziehungszahlen& z) {
@@ -94,11 +100,23 @@ std::optional<int> Tipp_Einstufen(QStringView tip, const Ziehungszahlen& z) {
             if (piece == d)
                 ++hits;
         }
-        if (piece == z.zusatzzahl)
+        if (piece == z.zusatzzahl && !z.zusatzzahl.isEmpty())
             zusatz = true;
     }
     const bool superzahl = tip.mid(TipText::SuperzahlOffset, 1) == z.superzahl;
     return classify(hits, zusatz, superzahl);
+}
+
+int Tipp_Gewinnklasse(QStringView tip, const Ziehungszahlen& z) {
+    int hits = 0;
+    for (int p = 0; p < TipText::NumberCount; ++p) {
+        const QStringView piece = tip.mid(TipText::numberOffset(p), 2);
+        for (const QString& d : z.zahlen) {
+            if (piece == d)
+                ++hits;
+        }
+    }
+    return Gewinnklasse::einstufen(hits, superzahlTrifft(tip, z.superzahl));
 }
 
 Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahlen& z) {
@@ -109,6 +127,7 @@ Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahle
     for (qsizetype i = 0; i < n; ++i) {
         const QString& tip = texts[i];
         std::optional<int> k;
+        int klasse = Gewinnklasse::Keine;
         quint64 mask = 0;
         if (tipMask(tip, mask)) {
             const int hits = draw.hits(mask);
@@ -116,12 +135,19 @@ Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahle
                 const bool superzahl = hits == 6 && QStringView(tip).mid(TipText::SuperzahlOffset, 1) == z.superzahl;
                 k = classify(hits, draw.hasZusatz(mask), superzahl);
             }
+            if (hits >= 2)
+                klasse = Gewinnklasse::einstufen(hits, superzahlTrifft(tip, z.superzahl));
         } else {
             k = Tipp_Einstufen(tip, z);
+            klasse = Tipp_Gewinnklasse(tip, z);
         }
         if (k) {
             ++result.counts[*k];
             result.lists[*k].push_back(Treffer{int(i), tip});
+        }
+        if (klasse != Gewinnklasse::Keine) {
+            ++result.klassenCounts[klasse - 1];
+            result.klassenLists[klasse - 1].push_back(Treffer{int(i), tip});
         }
     }
     return result;
