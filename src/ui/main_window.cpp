@@ -74,6 +74,7 @@ void MainWindow::connectHandlers() {
     connectArchiveHandlers();
     connectExchangeHandlers();
     connectInfoHandlers();
+    connectPrizeHandlers();
 }
 
 // ---------------------------------------------------------------- start-up and shutdown
@@ -333,4 +334,7 @@ void MainWindow::setStatusPanelText(int panel, const QString& text) {
 void MainWindow::setZeigenEnabled(bool enabled) {
     for (QPushButton* button : cmd_Zeigen)
         button->setEnabled(enabled);
+    // The prize classes follow the same rule: once the tips change, the last evaluation is gone.
+    if (!enabled)
+        setGewinnklassenstand(Gewinnklassenstand{});
 }
