@@ -53,9 +53,16 @@ PrizeClassesWindow::PrizeClassesWindow(SettingsStore& store, Prompt& prompt, QWi
     // A double click lists the class; a quote is edited by typing, F2 or a click on the chosen cell.
     m_tabelle->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::SelectedClicked);
+    m_tabelle->setWordWrap(false);
     m_tabelle->verticalHeader()->hide();
-    m_tabelle->horizontalHeader()->setSectionResizeMode(PrizeClassesModel::Gewinnbedingung, QHeaderView::Stretch);
-    m_tabelle->resizeColumnsToContents();
+    // Amounts keep to one line however large they grow; the condition takes the remaining width.
+    QHeaderView* header = m_tabelle->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(PrizeClassesModel::Gewinnbedingung, QHeaderView::Stretch);
+    const int rowHeight = m_tabelle->fontMetrics().height() + 8;
+    m_tabelle->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_tabelle->setMinimumHeight(header->sizeHint().height() + Gewinnklasse::Count * rowHeight +
+                                2 * m_tabelle->frameWidth() + 2);
     m_tabelle->setCurrentIndex(m_model->index(0, PrizeClassesModel::Quote));
     layout->addWidget(m_tabelle, 1);
 
@@ -112,7 +119,7 @@ PrizeClassesWindow::PrizeClassesWindow(SettingsStore& store, Prompt& prompt, QWi
     m_einsatzFeld->setText(Geld::format(m_einsatzProTipp));
     quotenLesen();
     setStand(Gewinnklassenstand{});
-    resize(620, 470);
+    resize(680, 0);
 }
 
 QLabel* PrizeClassesWindow::amountLabel(const QString& name) {
