@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -103,6 +104,9 @@ PrizeClassesWindow::PrizeClassesWindow(SettingsStore& store, Prompt& prompt, QWi
         zeigen(current.isValid() ? current.row() + 1 : 1);
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window; while a quote is being typed it only ends the typing.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(m_einsatzFeld, &QLineEdit::editingFinished, this, &PrizeClassesWindow::einsatzBestaetigt);
     connect(m_model, &PrizeClassesModel::quoteChanged, this, [this](int klasse, qint64 cents) {
         m_store.write(Keys::Ziehung, Keys::quote(klasse), QString::number(cents));

@@ -260,7 +260,11 @@ void PrizeClassesTest::windowOpensFromMenuAndButtonAndComesToTheFront() {
     g->close();
     QTRY_VERIFY(!prizeWindow(w));
     button->click();
-    QVERIFY(prizeWindow(w));
+    g = prizeWindow(w);
+    QVERIFY(g);
+    QVERIFY(QTest::qWaitForWindowActive(g));
+    QTest::keyClick(g, Qt::Key_Escape);
+    QTRY_VERIFY(!prizeWindow(w));
 }
 
 void PrizeClassesTest::windowCountsSumsAndBalance() {
@@ -365,6 +369,19 @@ void PrizeClassesTest::typedAmountsThatAreNoAmountAreRefused() {
     QCOMPARE(stake->text(), QStringLiteral("1,20 €"));
     QCOMPARE(label(g, "txt_Einsatz"), QStringLiteral("1,20 €"));
     QVERIFY(!t.store().contains(Keys::Tolls, Keys::EinsatzProTipp));
+
+    // Escape while typing a quote ends the typing only.
+    QTableView* view = table(g);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(6, 3));
+    QTest::keyClick(view, Qt::Key_F2);
+    QWidget* editor = view->indexWidget(view->currentIndex());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("99"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!view->indexWidget(view->currentIndex()));
+    QVERIFY(g->isVisible());
+    QCOMPARE(cell(g, 7, 3), QStringLiteral("21,10 €"));
 
     // An emptied quote is no quote.
     typeQuote(g, 7, QStringLiteral(" "));
