@@ -83,6 +83,18 @@ struct MaskedDraw {
     bool hasZusatz(quint64 tip) const { return zusatz >= 0 && ((tip >> zusatz) & 1); }
 };
 
+// Today's class by hits (0 … 6) and Superzahl match, looked up without branching.
+struct PrizeTable {
+    int klasse[7][2]{};
+    constexpr PrizeTable() {
+        for (int hits = 0; hits <= 6; ++hits) {
+            klasse[hits][0] = Gewinnklasse::einstufen(hits, false);
+            klasse[hits][1] = Gewinnklasse::einstufen(hits, true);
+        }
+    }
+};
+constexpr PrizeTable PrizeOf;
+
 // The tip's Superzahl equals the draw's for today's classes; an empty field matches nothing.
 bool superzahlTrifft(QStringView tip, const QString& superzahl) {
     return superzahl.size() == 1 && tip.size() > TipText::SuperzahlOffset &&
@@ -122,6 +134,7 @@ int Tipp_Gewinnklasse(QStringView tip, const Ziehungszahlen& z) {
 Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahlen& z) {
     Auswertungsergebnis result;
     const MaskedDraw draw(z);
+    const int drawnSuperzahl = z.superzahl.size() == 1 ? int(z.superzahl[0].unicode()) : -1;
     const qsizetype n = tips.size();
     const QString* texts = tips.constData();
     for (qsizetype i = 0; i < n; ++i) {
@@ -135,8 +148,10 @@ Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahle
                 const bool superzahl = hits == 6 && QStringView(tip).mid(TipText::SuperzahlOffset, 1) == z.superzahl;
                 k = classify(hits, draw.hasZusatz(mask), superzahl);
             }
-            if (hits >= 2)
-                klasse = Gewinnklasse::einstufen(hits, superzahlTrifft(tip, z.superzahl));
+            // A character code never equals -1, the stand-in for a field that is not one character.
+            const bool superzahl = tip.size() > TipText::SuperzahlOffset &&
+                                   int(tip.constData()[TipText::SuperzahlOffset].unicode()) == drawnSuperzahl;
+            klasse = PrizeOf.klasse[hits][superzahl];
         } else {
             k = Tipp_Einstufen(tip, z);
             klasse = Tipp_Gewinnklasse(tip, z);
