@@ -5,10 +5,13 @@
 
 namespace DrawFields {
 
-Check Ziehung_Pruefen(const Texts& fields) {
+Check Ziehung_Pruefen(const Texts& fields, bool ohneZusatzzahl) {
     Check check{fields, std::nullopt};
     Texts& f = check.fields;
-    for (int i = 0; i < 7; ++i) {
+    const int checked = ohneZusatzzahl ? 6 : 7;
+    if (ohneZusatzzahl)
+        f[6].clear();
+    for (int i = 0; i < checked; ++i) {
         if (f[i].isEmpty()) {
             check.message = Message::info(QStringLiteral("Es fehlen noch Zahlen bei der Ziehung."),
                                           QStringLiteral("Unvollständig"), Message::Icon::Information);
@@ -17,8 +20,8 @@ Check Ziehung_Pruefen(const Texts& fields) {
         if (f[i].size() == 1)
             f[i].prepend(QLatin1Char('0'));
     }
-    for (int i = 0; i < 7; ++i) {
-        for (int j = i + 1; j < 7; ++j) {
+    for (int i = 0; i < checked; ++i) {
+        for (int j = i + 1; j < checked; ++j) {
             if (f[i] == f[j]) {
                 check.message = Message::info(QStringLiteral("Eine Zahl ist doppelt."), QStringLiteral("Fehler"),
                                               Message::Icon::Exclamation);

@@ -28,7 +28,9 @@ struct Check {
 
 // Pads one-character numbers with "0" and refuses missing (fields 7 … 13) or doubled numbers.
 // The Superzahl (field 14) is neither required, padded nor compared; no range check is made.
-Check Ziehung_Pruefen(const Texts& fields);
+// A draw without Zusatzzahl (today's rules) leaves field 13 out: it is emptied, not required and
+// not compared.
+Check Ziehung_Pruefen(const Texts& fields, bool ohneZusatzzahl = false);
 
 // Writes the eight field texts under "LottoZiehung" / "Zahl0" … "Zahl7".
 void Ziehung_Merken(SettingsStore& store, const Texts& fields);

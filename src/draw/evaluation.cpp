@@ -83,6 +83,24 @@ struct MaskedDraw {
     bool hasZusatz(quint64 tip) const { return zusatz >= 0 && ((tip >> zusatz) & 1); }
 };
 
+// Today's class by hits (0 … 6) and Superzahl match, looked up without branching.
+struct PrizeTable {
+    int klasse[7][2]{};
+    constexpr PrizeTable() {
+        for (int hits = 0; hits <= 6; ++hits) {
+            klasse[hits][0] = Gewinnklasse::einstufen(hits, false);
+            klasse[hits][1] = Gewinnklasse::einstufen(hits, true);
+        }
+    }
+};
+constexpr PrizeTable PrizeOf;
+
+// The tip's Superzahl equals the draw's for today's classes; an empty field matches nothing.
+bool superzahlTrifft(QStringView tip, const QString& superzahl) {
+    return superzahl.size() == 1 && tip.size() > TipText::SuperzahlOffset &&
+           tip[TipText::SuperzahlOffset] == superzahl[0];
+}
+
 } // namespace
 
 std::optional<int> Tipp_Einstufen(QStringView tip, const Ziehungszahlen& z) {
@@ -94,21 +112,35 @@ std::optional<int> Tipp_Einstufen(QStringView tip, const Ziehungszahlen& z) {
             if (piece == d)
                 ++hits;
         }
-        if (piece == z.zusatzzahl)
+        if (piece == z.zusatzzahl && !z.zusatzzahl.isEmpty())
             zusatz = true;
     }
     const bool superzahl = tip.mid(TipText::SuperzahlOffset, 1) == z.superzahl;
     return classify(hits, zusatz, superzahl);
 }
 
+int Tipp_Gewinnklasse(QStringView tip, const Ziehungszahlen& z) {
+    int hits = 0;
+    for (int p = 0; p < TipText::NumberCount; ++p) {
+        const QStringView piece = tip.mid(TipText::numberOffset(p), 2);
+        for (const QString& d : z.zahlen) {
+            if (piece == d)
+                ++hits;
+        }
+    }
+    return Gewinnklasse::einstufen(hits, superzahlTrifft(tip, z.superzahl));
+}
+
 Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahlen& z) {
     Auswertungsergebnis result;
     const MaskedDraw draw(z);
+    const int drawnSuperzahl = z.superzahl.size() == 1 ? int(z.superzahl[0].unicode()) : -1;
     const qsizetype n = tips.size();
     const QString* texts = tips.constData();
     for (qsizetype i = 0; i < n; ++i) {
         const QString& tip = texts[i];
         std::optional<int> k;
+        int klasse = Gewinnklasse::Keine;
         quint64 mask = 0;
         if (tipMask(tip, mask)) {
             const int hits = draw.hits(mask);
@@ -116,12 +148,21 @@ Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahle
                 const bool superzahl = hits == 6 && QStringView(tip).mid(TipText::SuperzahlOffset, 1) == z.superzahl;
                 k = classify(hits, draw.hasZusatz(mask), superzahl);
             }
+            // A character code never equals -1, the stand-in for a field that is not one character.
+            const bool superzahl = tip.size() > TipText::SuperzahlOffset &&
+                                   int(tip.constData()[TipText::SuperzahlOffset].unicode()) == drawnSuperzahl;
+            klasse = PrizeOf.klasse[hits][superzahl];
         } else {
             k = Tipp_Einstufen(tip, z);
+            klasse = Tipp_Gewinnklasse(tip, z);
         }
         if (k) {
             ++result.counts[*k];
             result.lists[*k].push_back(Treffer{int(i), tip});
+        }
+        if (klasse != Gewinnklasse::Keine) {
+            ++result.klassenCounts[klasse - 1];
+            result.klassenLists[klasse - 1].push_back(Treffer{int(i), tip});
         }
     }
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/draw_fields.h"
+#include "draw/prize_classes.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,18 +27,27 @@ struct Treffer {
 // The tips of one class in ascending position.
 using Trefferliste = std::vector<Treffer>;
 
-// The result of one evaluation: a count and a hit list per class.
+// The result of one evaluation: a count and a hit list per class, for the eight hit classes and
+// for today's nine prize classes (index k − 1 holds Gewinnklasse k).
 struct Auswertungsergebnis {
     std::array<int, Trefferklasse::Count> counts{};
     std::array<Trefferliste, Trefferklasse::Count> lists;
+    std::array<int, Gewinnklasse::Count> klassenCounts{};
+    std::array<Trefferliste, Gewinnklasse::Count> klassenLists;
     bool operator==(const Auswertungsergebnis&) const = default;
 };
 
 // Classifies one tip text by comparing it piece by piece with the draw: the two characters at
 // each of the offsets 0, 4, … 20 against the six numbers and the Zusatzzahl, the character at
 // offset 26 against the Superzahl. A text that is not a well-formed tip usually falls into no class.
+// An empty Zusatzzahl (a draw without one) is among no tip's numbers.
 std::optional<int> Tipp_Einstufen(QStringView tip, const Ziehungszahlen& z);
 
-// Classifies every tip of the evaluation list, in list order. Gives exactly the result of
-// Tipp_Einstufen on every entry.
+// Today's prize class (1 … 9, Gewinnklasse::Keine for none) of one tip text, compared piece by
+// piece: hits as Tipp_Einstufen counts them, and the one character at offset 26 against the
+// Superzahl field. An empty Superzahl field matches nothing; the Zusatzzahl plays no part.
+int Tipp_Gewinnklasse(QStringView tip, const Ziehungszahlen& z);
+
+// Classifies every tip of the evaluation list, in list order and in one pass for both sets of
+// classes. Gives exactly the result of Tipp_Einstufen and Tipp_Gewinnklasse on every entry.
 Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahlen& z);

@@ -27,8 +27,18 @@ inline QString trefferZaehler(int n) {
     return QStringLiteral("TrefferZähler") + QString::number(n);
 }
 
+// "Quote1" … "Quote9": the payout per winning tip of prize class 1 … 9 of the remembered draw,
+// in euro cents; they go with the draw
+inline QString quote(int klasse) {
+    return QStringLiteral("Quote") + QString::number(klasse);
+}
+
 // Section "Tolls"
 inline const QString MaxGrenze = QStringLiteral("MaxGrenze");
+// Draws without Zusatzzahl (today's rules), Boolean text; default False
+inline const QString OhneZusatzzahl = QStringLiteral("OhneZusatzzahl");
+// Stake per tip in euro cents; default 120
+inline const QString EinsatzProTipp = QStringLiteral("EinsatzProTipp");
 inline const QString Date = QStringLiteral("Date");
 inline const QString Time = QStringLiteral("Time");
 
@@ -38,7 +48,8 @@ inline QString tip(int index) {
 }
 
 // Defaults when read
-constexpr int DefaultColor0 = 12648447; // 0x00C0FFFF
-constexpr int DefaultColor1 = 65535;    // 0x0000FFFF
+constexpr int DefaultColor0 = 12648447;       // 0x00C0FFFF
+constexpr int DefaultColor1 = 65535;          // 0x0000FFFF
+constexpr qint64 DefaultEinsatzProTipp = 120; // 1,20 €
 
 } // namespace Keys

@@ -76,6 +76,7 @@ void MainWindow::connectHandlers() {
     connectArchiveHandlers();
     connectExchangeHandlers();
     connectInfoHandlers();
+    connectPrizeHandlers();
 }
 
 // ---------------------------------------------------------------- start-up and shutdown
@@ -356,4 +357,7 @@ void MainWindow::setStatusPanelText(int panel, const QString& text) {
 void MainWindow::setZeigenEnabled(bool enabled) {
     for (QPushButton* button : cmd_Zeigen)
         button->setEnabled(enabled);
+    // The prize classes follow the same rule: once the tips change, the last evaluation is gone.
+    if (!enabled)
+        setGewinnklassenstand(Gewinnklassenstand{});
 }

@@ -2,6 +2,7 @@
 
 #include "app/capacity_limit.h"
 #include "draw/evaluation.h"
+#include "draw/prize_class_result.h"
 #include "tips/ticket_marks.h"
 #include "tips/tip_lists.h"
 #include "ui/platform.h"
@@ -170,6 +171,7 @@ private:
     void connectArchiveHandlers();
     void connectExchangeHandlers();
     void connectInfoHandlers();
+    void connectPrizeHandlers();
     // Key and mouse events of the entry controls; true when the event was consumed.
     bool entryEventFilter(QObject* watched, QEvent* event);
 
@@ -196,6 +198,20 @@ private:
     DrawFields::Texts drawFieldTexts() const;
     void setDrawFieldTexts(const DrawFields::Texts& texts);
     Auswertungsergebnis m_trefferlisten;
+
+    // ---- today's prize classes and draws without Zusatzzahl (main_window_prizes.cpp)
+    void OhneZusatzzahl_Click();
+    void Gewinnklassen_Click();
+    bool ohneZusatzzahl() const;
+    // While the option is on the Zusatzzahl field is empty and disabled.
+    void zusatzzahlFeldEinrichten();
+    // The tips changed or were evaluated: the window shows the new state.
+    void setGewinnklassenstand(Gewinnklassenstand stand);
+    QAction* m_ohneZusatzzahl = nullptr;
+    QAction* m_gewinnklassenMenu = nullptr;
+    QPushButton* m_cmdGewinnklassen = nullptr;
+    QPointer<class PrizeClassesWindow> m_gewinnklassen;
+    Gewinnklassenstand m_gewinnklassenstand;
 
     // ---- state of the archive area
     QList<QDate> m_archiveDates;          // the date of each line of alle_Ziehungen, invalid for lines naming none

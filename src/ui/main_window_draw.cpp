@@ -5,6 +5,7 @@
 #include "draw/hit_list_text.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
+#include "ui/prize_classes_window.h"
 #include "ui/prompt.h"
 
 #include <QAction>
@@ -45,7 +46,7 @@ void MainWindow::setDrawFieldTexts(const DrawFields::Texts& texts) {
 // ---------------------------------------------------------------- draw entry
 
 bool MainWindow::Ziehung_Pruefen() {
-    const DrawFields::Check check = DrawFields::Ziehung_Pruefen(drawFieldTexts());
+    const DrawFields::Check check = DrawFields::Ziehung_Pruefen(drawFieldTexts(), ohneZusatzzahl());
     setDrawFieldTexts(check.fields);
     if (check.ok())
         return true;
@@ -66,6 +67,8 @@ void MainWindow::Ziehung_Leeren() {
     setDrawFieldTexts(DrawFields::Texts{});
     for (int k = 0; k < Trefferklasse::Count; ++k)
         Label_Auswerter[k]->setText(QStringLiteral("0"));
+    if (m_gewinnklassen)
+        m_gewinnklassen->quotenLesen();
     txt_TipEingabe[DrawFields::First]->setFocus();
 }
 
@@ -87,9 +90,11 @@ void MainWindow::cmd_Ziehung_Click() {
 
     // The positions are those of the list the user sees.
     const QStringList& tips = Menue_Sort[0]->isChecked() ? m_tips.sorted() : m_tips.internal();
-    m_trefferlisten = Tipps_Auswerten(tips, Ziehungszahlen::fromFields(fields));
+    const Ziehungszahlen z = Ziehungszahlen::fromFields(fields);
+    m_trefferlisten = Tipps_Auswerten(tips, z);
     for (int k = 0; k < Trefferklasse::Count; ++k)
         Label_Auswerter[k]->setText(QString::number(m_trefferlisten.counts[k]));
+    setGewinnklassenstand(Gewinnklassenstand::aus(m_trefferlisten, tips.size(), z));
 
     setZeigenEnabled(true);
     m_prompt.show(

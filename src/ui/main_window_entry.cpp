@@ -147,10 +147,15 @@ void MainWindow::txt_TipEingabe_KeyUp(int index, int keyCode) {
         field->clear();
         field->setFocus();
         break;
-    case EntryKeys::KeyUp::Action::FocusField:
-        if (QLineEdit* following = txt_TipEingabe.at(next.field))
+    case EntryKeys::KeyUp::Action::FocusField: {
+        QLineEdit* following = txt_TipEingabe.at(next.field);
+        // A disabled Zusatzzahl field (draws without one) is passed over.
+        if (following && !following->isEnabled() && next.field + 1 < int(txt_TipEingabe.size()))
+            following = txt_TipEingabe.at(next.field + 1);
+        if (following)
             following->setFocus();
         break;
+    }
     case EntryKeys::KeyUp::Action::FocusSuperzahl:
         txt_TipEingabeS->setFocus();
         break;

@@ -75,6 +75,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZiehungPruefen,
                                                        Missing}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Today's rules: the Zusatzzahl field is left out of the check and emptied.
+TEST(ZiehungPruefenOhneZusatzzahl, NeitherRequiresNorComparesTheZusatzzahl) {
+    struct Case {
+        Texts input;
+        Texts after;
+        std::optional<Message> message;
+    };
+    const Case cases[] = {
+        {{"3", "11", "17", "28", "40", "49", "", "5"}, {"03", "11", "17", "28", "40", "49", "", "5"}, std::nullopt},
+        {{"3", "11", "17", "28", "40", "49", "", ""}, {"03", "11", "17", "28", "40", "49", "", ""}, std::nullopt},
+        // A Zusatzzahl left in the field plays no part, not even as a double.
+        {{"03", "11", "17", "28", "40", "49", "17", "5"}, {"03", "11", "17", "28", "40", "49", "", "5"}, std::nullopt},
+        {{"03", "11", "", "28", "40", "49", "", "5"}, {"03", "11", "", "28", "40", "49", "", "5"}, Missing},
+        {{"03", "11", "17", "28", "40", "3", "", "5"}, {"03", "11", "17", "28", "40", "03", "", "5"}, Doubled},
+    };
+    for (const Case& c : cases) {
+        const DrawFields::Check check = DrawFields::Ziehung_Pruefen(c.input, true);
+        EXPECT_EQ(check.fields, c.after);
+        EXPECT_EQ(check.message, c.message);
+    }
+    // Off, as before: the empty Zusatzzahl is missing.
+    EXPECT_EQ(DrawFields::Ziehung_Pruefen(cases[0].input, false).message, Missing);
+}
+
 TEST(ZiehungMerken, WritesTheEightFieldsUnderZahl0To7) {
     QTemporaryDir dir;
     SettingsStore store;

@@ -178,6 +178,7 @@ private:
 TEST(TippsAuswerten, EqualsTheLiteralComparisonForEveryText) {
     Generator gen(20260722);
     std::array<int, Trefferklasse::Count> seen{};
+    std::array<int, Gewinnklasse::Count> seenKlassen{};
     for (int round = 0; round < 400; ++round) {
         std::array<int, 6> numbers{};
         const Ziehungszahlen z = gen.ziehung(numbers);
@@ -193,15 +194,23 @@ TEST(TippsAuswerten, EqualsTheLiteralComparisonForEveryText) {
                 ++literal.counts[*k];
                 literal.lists[*k].push_back({i, tips[i]});
             }
+            if (const int g = Tipp_Gewinnklasse(tips[i], z)) {
+                ++literal.klassenCounts[g - 1];
+                literal.klassenLists[g - 1].push_back({i, tips[i]});
+            }
         }
         const Auswertungsergebnis fast = Tipps_Auswerten(tips, z);
         ASSERT_EQ(fast, literal) << "round " << round;
         for (int k = 0; k < Trefferklasse::Count; ++k)
             seen[k] += literal.counts[k];
+        for (int k = 0; k < Gewinnklasse::Count; ++k)
+            seenKlassen[k] += literal.klassenCounts[k];
     }
     // Every class must have come up, or the comparison proves little.
     for (int k = 0; k < Trefferklasse::Count; ++k)
         EXPECT_GT(seen[k], 20) << "class " << k;
+    for (int k = 0; k < Gewinnklasse::Count; ++k)
+        EXPECT_GT(seenKlassen[k], 20) << "prize class " << k + 1;
 }
 
 } // namespace

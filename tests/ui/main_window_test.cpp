@@ -165,14 +165,15 @@ void MainWindowTest::menusStandInOrderWithTheirCaptions() {
     QCOMPARE(actionTexts(w.findChild<QMenu*>("MenueColor")),
              QStringList({"Farbe für Eingabe", "Farbe für Tipp (Tippzettel)"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menü(1)")),
-             QStringList({"Sortiert", "Interne Folge", "-", "Tipp Eingabeart"}));
+             QStringList({"Sortiert", "Interne Folge", "-", "Tipp Eingabeart", "-",
+                          "Ziehung ohne Zusatzzahl (Regeln seit 2013)"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Eingabeart")), QStringList({"Zahleneingabe", "Tippzettel"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menü(2)")),
              QStringList({"Hilfe zu \"Meine Tipp´s\"", "Hilfe zu \"Ziehung\"", "Hilfe zum speichern und laden",
                           "Hilfe zum Ziehungsarchiv", "Tipp ändern", "-", "Info über..."}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menü_sonstiges")),
-             QStringList(
-                 {"Zahlenstatistik", "Internet", "-", "Warnen, wenn Ziehungsarchiv kein Samstag oder Mittwoch ist"}));
+             QStringList({"Zahlenstatistik", "Gewinnklassen (seit 2013)…", "Internet", "-",
+                          "Warnen, wenn Ziehungsarchiv kein Samstag oder Mittwoch ist"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("xxxxxxxx")), QStringList({"zur Webseite", "nach neuer Version suchen"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menü_Tools")), QStringList({"Tipp löschen", "Tipp ändern"}));
     QVERIFY(w.findChild<QAction*>("Warnung")->isCheckable());
