@@ -33,7 +33,11 @@ void MainWindow::connectPrizeHandlers() {
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(11);
     m_cmdGewinnklassen->setFont(font);
-    Controls::place(m_cmdGewinnklassen, 1710, 4410, 2085, 315);
+    // The counter columns are sized to their font by now: from the right of cmd_Reset2 to the end
+    // of the "Zeigen" column.
+    const int left = cmd_Reset2->geometry().right() + 1 + Program::twips(90);
+    const int right = cmd_Zeigen[0]->geometry().right();
+    m_cmdGewinnklassen->setGeometry(left, cmd_Reset2->y(), right - left + 1, Program::twips(315));
 
     connect(m_ohneZusatzzahl, &QAction::triggered, this, &MainWindow::OhneZusatzzahl_Click);
     connect(m_gewinnklassenMenu, &QAction::triggered, this, &MainWindow::Gewinnklassen_Click);

@@ -321,8 +321,9 @@ TEST_F(ArchiveTest, ADamagedRecordEmptiesTheFieldsItCannotFillAndFillsAllOthers)
         const bool damaged = std::string(c.name) != "sound";
         const auto shown = takeShown();
         ASSERT_EQ(shown.size(), damaged ? 1u : 0u);
-        if (damaged)
+        if (damaged) {
             EXPECT_TRUE(shown[0].text.startsWith("Der Fehler ID: 6 ist aufgetreten.")) << shown[0].text.toStdString();
+        }
         // Loading never writes.
         EXPECT_EQ(archive(), c.bytes);
     }
