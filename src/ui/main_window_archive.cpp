@@ -133,7 +133,9 @@ void MainWindow::alle_Ziehungen_Click(int row) {
 }
 
 void MainWindow::Warnung_Click() {
-    m_store.write(Keys::Ziehung, Keys::ErrorDay, Conversion::fromBoolean(Warnung->isChecked()));
+    // The check mark shows what is stored: a refused write puts it back.
+    if (!m_store.write(Keys::Ziehung, Keys::ErrorDay, Conversion::fromBoolean(Warnung->isChecked())))
+        Warnung->setChecked(!Warnung->isChecked());
 }
 
 StatisticsWindow* MainWindow::statisticsWindow() const {

@@ -63,7 +63,11 @@ bool MainWindow::ohneZusatzzahl() const {
 }
 
 void MainWindow::OhneZusatzzahl_Click() {
-    m_store.write(Keys::Tolls, Keys::OhneZusatzzahl, Conversion::fromBoolean(ohneZusatzzahl()));
+    // The check mark shows what is stored: a refused write puts it back.
+    if (!m_store.write(Keys::Tolls, Keys::OhneZusatzzahl, Conversion::fromBoolean(ohneZusatzzahl()))) {
+        m_ohneZusatzzahl->setChecked(!m_ohneZusatzzahl->isChecked());
+        return;
+    }
     zusatzzahlFeldEinrichten();
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -109,7 +110,9 @@ PrizeClassesWindow::PrizeClassesWindow(SettingsStore& store, Prompt& prompt, QWi
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(m_einsatzFeld, &QLineEdit::editingFinished, this, &PrizeClassesWindow::einsatzBestaetigt);
     connect(m_model, &PrizeClassesModel::quoteChanged, this, [this](int klasse, qint64 cents) {
-        m_store.write(Keys::Ziehung, Keys::quote(klasse), QString::number(cents));
+        // A quote the store refused is not shown as if it were kept.
+        if (!m_store.write(Keys::Ziehung, Keys::quote(klasse), QString::number(cents)))
+            QTimer::singleShot(0, this, &PrizeClassesWindow::quotenLesen);
         summenZeigen();
     });
     // After the editor has closed, so the box does not interrupt the table's own handling.
@@ -165,8 +168,11 @@ void PrizeClassesWindow::einsatzBestaetigt() {
     }
     if (*cents == m_einsatzProTipp)
         return;
+    if (!m_store.write(Keys::Tolls, Keys::EinsatzProTipp, QString::number(*cents))) {
+        m_einsatzFeld->setText(Geld::format(m_einsatzProTipp));
+        return;
+    }
     m_einsatzProTipp = *cents;
-    m_store.write(Keys::Tolls, Keys::EinsatzProTipp, QString::number(*cents));
     summenZeigen();
 }
 

@@ -2,6 +2,7 @@
 #include "archive/file_permissions.h"
 #include "settings/keys.h"
 #include "settings/store_fault_support.h"
+#include "ui/prize_classes_model.h"
 #include "ui/store_opening.h"
 #include "ui/test_window_support.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 #include <functional>
@@ -37,6 +39,14 @@ QStringList shown(MainWindow& w) {
     for (const QAction* a : w.Menue_Sort)
         state << (a->isChecked() ? "x" : "-");
     state << (w.Check_Tauschen->isChecked() ? "getauscht" : "nicht getauscht");
+    for (const char* name : {"Warnung", "Ohne_Zusatzzahl"})
+        state << (w.findChild<QAction*>(name)->isChecked() ? "x" : "-");
+    if (const QWidget* classes = w.findChild<QWidget*>("Gewinnklassen")) {
+        const QAbstractItemModel* table = classes->findChild<QTableView*>("Tabelle_Gewinnklassen")->model();
+        for (int row = 0; row < table->rowCount(); ++row)
+            state << table->index(row, PrizeClassesModel::Quote).data().toString();
+        state << classes->findChild<QLineEdit*>("txt_EinsatzProTipp")->text();
+    }
     state << w.GeTipt[0]->palette().color(QPalette::Window).name()
           << w.GeTipt[60]->palette().color(QPalette::Window).name();
     state << QString::number(w.capacity().Grenze());
@@ -276,6 +286,21 @@ void StoreFaultsTest::heldDuringAChangeKeepsWindowAndStoreAlike_data() {
     QTest::newRow("Eingabeart") << Change([](TestWindow&, MainWindow& w) { w.TippEingabe[0]->trigger(); });
     QTest::newRow("Reihenfolge tauschen") << Change([](TestWindow&, MainWindow& w) { w.Check_Tauschen->click(); });
     QTest::newRow("Interne Folge") << Change([](TestWindow&, MainWindow& w) { w.Menue_Sort[1]->trigger(); });
+    QTest::newRow("Wochentag-Warnung") << Change(
+        [](TestWindow&, MainWindow& w) { w.findChild<QAction*>("Warnung")->trigger(); });
+    QTest::newRow("ohne Zusatzzahl") << Change(
+        [](TestWindow&, MainWindow& w) { w.findChild<QAction*>("Ohne_Zusatzzahl")->trigger(); });
+    QTest::newRow("Quote") << Change([](TestWindow&, MainWindow& w) {
+        QAbstractItemModel* table =
+            w.findChild<QWidget*>("Gewinnklassen")->findChild<QTableView*>("Tabelle_Gewinnklassen")->model();
+        QVERIFY(table->setData(table->index(2, PrizeClassesModel::Quote), QStringLiteral("1.234,56")));
+        QCoreApplication::processEvents();
+    });
+    QTest::newRow("Einsatz") << Change([](TestWindow&, MainWindow& w) {
+        auto* field = w.findChild<QWidget*>("Gewinnklassen")->findChild<QLineEdit*>("txt_EinsatzProTipp");
+        field->setText(QStringLiteral("2,50"));
+        emit field->editingFinished();
+    });
 }
 
 void StoreFaultsTest::heldDuringAChangeKeepsWindowAndStoreAlike() {
@@ -285,6 +310,7 @@ void StoreFaultsTest::heldDuringAChangeKeepsWindowAndStoreAlike() {
     t.store().setBusyTimeout(200);
     QVERIFY(t.store().open(t.storePath()).ok);
     MainWindow& w = t.create();
+    w.findChild<QAction*>("Gewinnklassen_Menü")->trigger();
     const QStringList before = shown(w);
     const QStringList stored = storedValues(t.storePath());
 
@@ -298,6 +324,7 @@ void StoreFaultsTest::heldDuringAChangeKeepsWindowAndStoreAlike() {
     QCOMPARE(storedValues(t.storePath()), stored);
 
     MainWindow& again = t.restart();
+    again.findChild<QAction*>("Gewinnklassen_Menü")->trigger();
     QCOMPARE(shown(again), before);
     QVERIFY(t.prompt().shown().isEmpty());
 }
