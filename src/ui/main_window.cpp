@@ -74,6 +74,7 @@ void MainWindow::connectHandlers() {
     connectArchiveHandlers();
     connectExchangeHandlers();
     connectInfoHandlers();
+    connectHistoryHandlers();
 }
 
 // ---------------------------------------------------------------- start-up and shutdown
