@@ -19,8 +19,13 @@ struct RealDraw {
     int superzahl = 0; // 0 before the Superzahl existed
 };
 
+// Resolved when the program starts: __FILE__ may be relative to the build folder (ccache), and
+// fixtures change the working folder before they read the draws.
+inline const QString realDrawsPath =
+    QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/lotto-draws-1955-2026.json");
+
 inline std::vector<RealDraw> realDraws() {
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/lotto-draws-1955-2026.json"));
+    QFile file(realDrawsPath);
     std::vector<RealDraw> draws;
     if (!file.open(QIODevice::ReadOnly))
         return draws;
