@@ -37,8 +37,10 @@ QVariant ArchiveCheckTipsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ArchiveCheckTipsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == 3)
+        return QStringLiteral("Ziehungen, in denen der Tipp Klasse 9 oder besser erreicht hat");
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const names[] = {"Tipp Nr", "Tipp", "beste Klasse", "Treffer (Klasse 1–9)"};
+    static const char* const names[] = {"Tipp Nr", "Tipp", "beste Klasse", "Treffer"};
     return section >= 0 && section < 4 ? QString::fromUtf8(names[section]) : QVariant();
 }

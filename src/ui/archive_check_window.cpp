@@ -120,13 +120,15 @@ ArchiveCheckWindow::ArchiveCheckWindow(Prompt& prompt, Platform platform, QWidge
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(left);
     split->addWidget(framed(QStringLiteral("die besten Treffer (Klasse 1 bis 6)"), hitsBox));
+    split->setStretchFactor(0, 4);
+    split->setStretchFactor(1, 3);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(range);
     layout->addLayout(running);
     layout->addWidget(m_status);
     layout->addWidget(split, 1);
-    resize(980, 640);
+    resize(1080, 640);
 
     connect(m_pruefen, &QPushButton::clicked, this, &ArchiveCheckWindow::cmd_Pruefen_Click);
     connect(m_abbrechen, &QPushButton::clicked, this, &ArchiveCheckWindow::cmd_Abbrechen_Click);
@@ -154,7 +156,13 @@ QTableView* ArchiveCheckWindow::table(const char* name, QSortFilterProxyModel* p
     view->sortByColumn(-1, Qt::AscendingOrder); // the order of the result until a header is clicked
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setWordWrap(false);
     view->verticalHeader()->hide();
+    // Fixed row heights and widths measured on the visible rows only: the hits table may hold many rows.
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setResizeContentsPrecision(0);
     view->horizontalHeader()->setStretchLastSection(true);
     return view;
 }

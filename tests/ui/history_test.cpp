@@ -88,6 +88,7 @@ private slots:
     void exportWritesTheArchiveAsCsv();
     void checkWindowShowsTheCheckOfTheShownList();
     void checkWindowRefusesAnEmptyRangeOrList();
+    void cancellingOrClosingStopsTheCheck();
 };
 
 void HistoryTest::menuEntriesStandWhereTheUserLooks() {
@@ -251,7 +252,6 @@ void HistoryTest::checkWindowShowsTheCheckOfTheShownList() {
 
     if (!qEnvironmentVariableIsEmpty("QUOTENBLICK_SCREENSHOT")) {
         hits->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-        c->resize(1000, 640);
         QTest::qWait(200);
         c->grab().save(qEnvironmentVariable("QUOTENBLICK_SCREENSHOT"));
     }
@@ -289,6 +289,37 @@ void HistoryTest::checkWindowRefusesAnEmptyRangeOrList() {
     QCOMPARE(t.prompt().take().value(0).text,
              QStringLiteral("Im Archiv ist von 23.07.2026 bis 31.12.2026 keine Ziehung gespeichert."));
     QVERIFY(!c->isRunning());
+}
+
+void HistoryTest::cancellingOrClosingStopsTheCheck() {
+    TestWindow t;
+    QVERIFY(DrawImport::Ziehungen_Importieren(RealJson, [](const Message&) { return Message::Button::Ok; }).status ==
+            DrawImport::Outcome::Status::Written);
+    MainWindow& w = t.create();
+    QPointer<ArchiveCheckWindow> c = openCheck(w);
+    QVERIFY(c);
+    c->setTips(someTips(20000));
+    auto* pruefen = c->findChild<QPushButton*>(QStringLiteral("cmd_Pruefen"));
+    auto* abbrechen = c->findChild<QPushButton*>(QStringLiteral("cmd_Abbrechen"));
+    QVERIFY(!abbrechen->isEnabled());
+    QTest::mouseClick(pruefen, Qt::LeftButton);
+    QVERIFY(c->isRunning());
+    QVERIFY(!pruefen->isEnabled());
+    QVERIFY(abbrechen->isEnabled());
+    QTest::mouseClick(abbrechen, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->isRunning(), 10000);
+    QCOMPARE(c->findChild<QLabel*>(QStringLiteral("txt_Status"))->text(),
+             QStringLiteral("Die Prüfung wurde abgebrochen."));
+    QVERIFY(!c->pruefung());
+    QVERIFY(pruefen->isEnabled());
+    QCOMPARE(c->findChild<QTableView*>(QStringLiteral("Tabelle_Treffer"))->model()->rowCount(), 0);
+
+    // Closing while the check runs ends it; the window goes away.
+    QTest::mouseClick(pruefen, Qt::LeftButton);
+    QVERIFY(c->isRunning());
+    c->close();
+    QTRY_VERIFY(c.isNull());
+    QVERIFY(t.prompt().shown().isEmpty());
 }
 
 QTEST_MAIN(HistoryTest)
