@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -297,4 +298,15 @@ void ArchiveCheckWindow::cmd_CsvSpeichern_Click() {
 void ArchiveCheckWindow::closeEvent(QCloseEvent* event) {
     stop();
     QWidget::closeEvent(event);
+}
+
+void ArchiveCheckWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (isRunning())
+            cmd_Abbrechen_Click();
+        else
+            close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -13,6 +13,7 @@ class ArchiveCheckHitsModel;
 class ArchiveCheckTipsModel;
 class Prompt;
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -48,6 +49,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape cancels a running check, else closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void finish(const std::shared_ptr<ArchivPruefung::Pruefung>& pruefung);

@@ -314,6 +314,14 @@ void HistoryTest::cancellingOrClosingStopsTheCheck() {
     QVERIFY(pruefen->isEnabled());
     QCOMPARE(c->findChild<QTableView*>(QStringLiteral("Tabelle_Treffer"))->model()->rowCount(), 0);
 
+    // Escape cancels as well.
+    QTest::mouseClick(pruefen, Qt::LeftButton);
+    QVERIFY(c->isRunning());
+    QTest::keyClick(c, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->isRunning(), 10000);
+    QVERIFY(!c->pruefung());
+    QVERIFY(c->isVisible());
+
     // Closing while the check runs ends it; the window goes away.
     QTest::mouseClick(pruefen, Qt::LeftButton);
     QVERIFY(c->isRunning());
