@@ -76,6 +76,7 @@ void MainWindow::connectHandlers() {
     connectArchiveHandlers();
     connectExchangeHandlers();
     connectInfoHandlers();
+    connectHistoryHandlers();
     connectPrizeHandlers();
 }
 

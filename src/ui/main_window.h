@@ -219,6 +219,17 @@ private:
     qint64 m_archiveLongFileReported = 0; // the file length the long-file message was last shown for
     QPointer<class StatisticsWindow> m_statistics;
 
+    // ---- draw history: importing and exporting draws, checking the tips against the archive
+    // (main_window_history.cpp)
+    void connectHistoryHandlers();
+    void Ziehungen_Importieren_Click();
+    void Ziehungen_Exportieren_Click();
+    void Archiv_Pruefen_Click();
+    QAction* m_ziehungenImportieren = nullptr;
+    QAction* m_ziehungenExportieren = nullptr;
+    QAction* m_archivPruefen = nullptr;
+    QPointer<class ArchiveCheckWindow> m_archiveCheck;
+
     // ---- state of the exchange area
     DefaultPrinter m_defaultPrinter = DefaultPrinter::qt();
 

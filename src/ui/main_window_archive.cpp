@@ -147,6 +147,7 @@ void MainWindow::Auswertung_Click() {
         m_statistics = new StatisticsWindow(
             m_prompt, [this] { Frame_Archiv_Aktualisieren(); }, this);
         m_statistics->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_statistics, &StatisticsWindow::importRequested, this, &MainWindow::Ziehungen_Importieren_Click);
     }
     m_statistics->show();
     m_statistics->raise();

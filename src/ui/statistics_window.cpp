@@ -45,6 +45,8 @@ StatisticsWindow::StatisticsWindow(Prompt& prompt, std::function<void()> archive
     cmd_Refresh->setObjectName(QStringLiteral("cmd_Refresh"));
     cmd_Loeschen = Menue->addAction(QStringLiteral("Löschen"));
     cmd_Loeschen->setObjectName(QStringLiteral("cmd_Löschen"));
+    cmd_Importieren = Menue->addAction(QStringLiteral("Ziehungen importieren…"));
+    cmd_Importieren->setObjectName(QStringLiteral("cmd_Importieren"));
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -105,6 +107,7 @@ StatisticsWindow::StatisticsWindow(Prompt& prompt, std::function<void()> archive
     connect(cmd_Refresh2, &QPushButton::clicked, this, &StatisticsWindow::refresh);
     connect(cmd_Loeschen, &QAction::triggered, this, &StatisticsWindow::cmd_Loeschen_Click);
     connect(cmd_Close, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_Importieren, &QAction::triggered, this, &StatisticsWindow::importRequested);
 
     refresh();
 }

@@ -43,6 +43,11 @@ public:
     QMenu* Menue = nullptr;
     QAction* cmd_Refresh = nullptr;
     QAction* cmd_Loeschen = nullptr;
+    QAction* cmd_Importieren = nullptr;
+
+signals:
+    // "Ziehungen importieren…": the main window imports and then refreshes this window.
+    void importRequested();
 
 private:
     void showCounts();

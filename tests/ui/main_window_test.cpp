@@ -159,7 +159,8 @@ void MainWindowTest::menusStandInOrderWithTheirCaptions() {
 
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menü(0)")),
              QStringList({"alle Tipp´s löschen", "\"mein neuer Tipp\" löschen", "\"gezogene Zahlen\" löschen",
-                          "Grenze setzen", "Farbe", "-", "Lottozahlen speichern", "Lottozahlen laden", "-", "Ende"}));
+                          "Grenze setzen", "Farbe", "-", "Lottozahlen speichern", "Lottozahlen laden",
+                          "Ziehungen importieren…", "Ziehungen exportieren…", "-", "Ende"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menue_Grenze")),
              QStringList({"100 Einträge", "1.000 Einträge", "5.000 Einträge", "10.000 Einträge", "30.000 Einträge"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("MenueColor")),
@@ -172,8 +173,8 @@ void MainWindowTest::menusStandInOrderWithTheirCaptions() {
              QStringList({"Hilfe zu \"Meine Tipp´s\"", "Hilfe zu \"Ziehung\"", "Hilfe zum speichern und laden",
                           "Hilfe zum Ziehungsarchiv", "Tipp ändern", "-", "Info über..."}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menü_sonstiges")),
-             QStringList({"Zahlenstatistik", "Gewinnklassen (seit 2013)…", "Internet", "-",
-                          "Warnen, wenn Ziehungsarchiv kein Samstag oder Mittwoch ist"}));
+             QStringList({"Zahlenstatistik", "Gewinnklassen (seit 2013)…", "Tipps gegen das Archiv prüfen…", "Internet",
+                          "-", "Warnen, wenn Ziehungsarchiv kein Samstag oder Mittwoch ist"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("xxxxxxxx")), QStringList({"zur Webseite", "nach neuer Version suchen"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menü_Tools")), QStringList({"Tipp löschen", "Tipp ändern"}));
     QVERIFY(w.findChild<QAction*>("Warnung")->isCheckable());

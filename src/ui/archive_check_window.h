@@ -1,0 +1,80 @@
+#pragma once
+
+#include "archive/archive_check.h"
+#include "ui/platform.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class ArchiveCheckClassModel;
+class ArchiveCheckHitsModel;
+class ArchiveCheckTipsModel;
+class Prompt;
+class QDateEdit;
+class QKeyEvent;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class QThread;
+class QTimer;
+
+// "Tipps gegen das Archiv prüfen": every tip of the list against every stored draw of a date
+// range. The check runs on its own thread; the window stays usable and can cancel it.
+class ArchiveCheckWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ArchiveCheckWindow(Prompt& prompt, Platform platform, QWidget* parent = nullptr);
+    ~ArchiveCheckWindow() override;
+
+    // The tips to check, in the order of the shown list (their numbers count from 1).
+    void setTips(const QStringList& tips);
+    // Sets "von" and "bis" to the first and the last stored date.
+    void readArchiveDates();
+
+    void cmd_Pruefen_Click();
+    void cmd_Abbrechen_Click();
+    void cmd_CsvSpeichern_Click();
+    bool isRunning() const { return m_thread != nullptr; }
+    // The last finished check, or null.
+    std::shared_ptr<const ArchivPruefung::Pruefung> pruefung() const { return m_pruefung; }
+
+signals:
+    // A check ended, finished or cancelled.
+    void checkEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Escape cancels a running check, else closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void finish(const std::shared_ptr<ArchivPruefung::Pruefung>& pruefung);
+    void stop();
+    QTableView* table(const char* name, QSortFilterProxyModel* proxy);
+
+    Prompt& m_prompt;
+    Platform m_platform;
+    QStringList m_tips;
+
+    QDateEdit* m_von = nullptr;
+    QDateEdit* m_bis = nullptr;
+    QPushButton* m_pruefen = nullptr;
+    QPushButton* m_abbrechen = nullptr;
+    QPushButton* m_csv = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QLabel* m_status = nullptr;
+    ArchiveCheckClassModel* m_classModel = nullptr;
+    ArchiveCheckHitsModel* m_hitsModel = nullptr;
+    ArchiveCheckTipsModel* m_tipsModel = nullptr;
+    QSortFilterProxyModel* m_hitsProxy = nullptr;
+
+    QThread* m_thread = nullptr;
+    QTimer* m_poll = nullptr;
+    std::shared_ptr<ArchivPruefung::Control> m_control;
+    std::shared_ptr<const ArchivPruefung::Pruefung> m_pruefung;
+};
