@@ -105,6 +105,17 @@ public:
     }
 };
 
+// Runs the event loop while a box is open, as a modal message box does.
+class ModalPrompt : public Prompt {
+public:
+    QList<Message> shown;
+    Message::Button show(const Message& message) override {
+        shown.append(message);
+        QCoreApplication::processEvents();
+        return Message::Button::Ok;
+    }
+};
+
 QStringList keptAside(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).filter("defekt");
 }
@@ -124,6 +135,7 @@ private slots:
     void drawOfAnEvaluationNotStoredIsReported();
     void fullStoreRefusesAnOptionWithoutTheLockHint();
     void shutdownStoresAllOrNothing();
+    void heldWhileStartingIsReportedOnceThroughAModalBox();
 };
 
 void StoreFaultsTest::heldAtStartIsAskedAboutAndNothingIsLost() {
@@ -399,6 +411,29 @@ void StoreFaultsTest::shutdownStoresAllOrNothing() {
     MainWindow& again = t.create();
     QCOMPARE(again.Label_Auswerter[8]->text(), QStringLiteral("10"));
     QCOMPARE(again.txt_Super6->text(), QStringLiteral("654321"));
+}
+
+void StoreFaultsTest::heldWhileStartingIsReportedOnceThroughAModalBox() {
+    TestWindow t;
+    fill(t.store());
+    t.store().setBusyTimeout(200);
+    QVERIFY(t.store().open(t.storePath()).ok);
+    const pid_t child = StoreFaults::holdInChild(t.storePath(), 30, false);
+    QVERIFY(child > 0);
+    ModalPrompt prompt;
+    {
+        // Start-up stores the time and the date of this start: both fail, one box tells it.
+        MainWindow w(t.store(), prompt, t.platform());
+        StoreFaults::release(child);
+        QCoreApplication::processEvents();
+        QCOMPARE(prompt.shown.size(), 1);
+        QVERIFY2(prompt.shown.first().text.contains("gesperrt"), qPrintable(prompt.shown.first().text));
+        QCOMPARE(listTexts(w.Liste_Tips), (QStringList{A, B}));
+        prompt.shown.clear();
+        w.Max_Anzahl[0]->trigger();
+        QVERIFY(prompt.shown.isEmpty());
+    }
+    QCOMPARE(t.store().read(Keys::Tolls, Keys::MaxGrenze), QStringLiteral("0"));
 }
 
 QTEST_MAIN(StoreFaultsTest)
