@@ -99,6 +99,17 @@ QString freeAsideName(const QString& path) {
     return candidate;
 }
 
+// SQLite says "cannot open" for every file it could not open; the system's error number says why
+// (a file the user may not read is not a missing one).
+Cause openFailure(sqlite3* db, int rc) {
+    if ((rc & 0xff) == SQLITE_CANTOPEN && db) {
+        const Cause system = FailureReason::fromErrno(sqlite3_system_errno(db));
+        if (system != Cause::None && system != Cause::Other)
+            return system;
+    }
+    return FailureReason::fromSqlite(rc);
+}
+
 bool isBusy(int rc) {
     return FailureReason::fromSqlite(rc) == Cause::Locked;
 }
@@ -247,7 +258,7 @@ SettingsStore::Opened SettingsStore::openFile(const QString& path, bool readOnly
     int rc = sqlite3_open_v2(name.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         if (error)
-            *error = FailureReason::text(FailureReason::fromSqlite(rc));
+            *error = FailureReason::text(openFailure(m_db, rc));
         close();
         return isBusy(rc) ? Opened::Busy : Opened::Unusable;
     }

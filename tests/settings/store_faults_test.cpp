@@ -182,6 +182,32 @@ TEST(SettingsStoreFaults, TransactionThatCouldNotBeginStoresNothing) {
     EXPECT_TRUE(store.write("LottoZiehung", "Super6", "444444"));
 }
 
+// A store file the user may not even read is named as such, not as missing, and left as it is.
+TEST(SettingsStoreFaults, UnreadableStoreIsReportedAsAccessDenied) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store.sqlite");
+    {
+        SettingsStore first;
+        ASSERT_TRUE(first.open(path).ok);
+        first.write("Tip", "Tip0", "01  02  03  04  05  06  - 0");
+    }
+    const QStringList before = allValues(path);
+    QFile::setPermissions(path, QFile::Permissions());
+    {
+        PermissionsEnforced enforced;
+        if (QFile unreadable(path); unreadable.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "permissions do not apply here";
+        SettingsStore store;
+        const auto result = store.open(path);
+        EXPECT_TRUE(store.path().isEmpty()) << "runs on a store in memory";
+        EXPECT_FALSE(result.keptAside.has_value());
+        EXPECT_EQ(result.error, "Zugriff verweigert.");
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(allValues(path), before);
+    EXPECT_EQ(filesIn(dir.path()), QStringList{"store.sqlite"});
+}
+
 // A database of another program or another layout is never adopted: it is kept aside unchanged.
 TEST(SettingsStoreFaults, ForeignDatabaseIsKeptAsideUnchanged) {
     const char* foreign[] = {
