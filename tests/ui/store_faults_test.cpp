@@ -136,6 +136,7 @@ private slots:
     void fullStoreRefusesAnOptionWithoutTheLockHint();
     void shutdownStoresAllOrNothing();
     void heldWhileStartingIsReportedOnceThroughAModalBox();
+    void quoteConfirmedUnchangedInAReadOnlyStoreAsksNothing();
 };
 
 void StoreFaultsTest::heldAtStartIsAskedAboutAndNothingIsLost() {
@@ -434,6 +435,35 @@ void StoreFaultsTest::heldWhileStartingIsReportedOnceThroughAModalBox() {
         QVERIFY(prompt.shown.isEmpty());
     }
     QCOMPARE(t.store().read(Keys::Tolls, Keys::MaxGrenze), QStringLiteral("0"));
+}
+
+void StoreFaultsTest::quoteConfirmedUnchangedInAReadOnlyStoreAsksNothing() {
+    TestWindow t;
+    fill(t.store());
+    t.store().write(Keys::Ziehung, Keys::quote(3), "333870");
+    t.store().close();
+    QVERIFY(StoreFaults::exec(t.storePath(), "PRAGMA user_version = 7"));
+    t.prompt().answerOk();
+    QVERIFY(openStoreAtStart(t.store(), t.prompt(), t.storePath()));
+    MainWindow& w = t.create();
+    t.prompt().take();
+    w.findChild<QAction*>("Gewinnklassen_Menü")->trigger();
+    QAbstractItemModel* table =
+        w.findChild<QWidget*>("Gewinnklassen")->findChild<QTableView*>("Tabelle_Gewinnklassen")->model();
+    // A cell left after a click into it, or Enter on the unchanged text: the table confirms what it shows.
+    for (const int row : {2, 4}) {
+        const QModelIndex quote = table->index(row, PrizeClassesModel::Quote);
+        table->setData(quote, quote.data(Qt::EditRole));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(t.prompt().shown(), QList<Message>());
+    QCOMPARE(table->index(2, PrizeClassesModel::Quote).data().toString(), QStringLiteral("3.338,70 €"));
+    // A changed quote is still refused with the reason.
+    t.prompt().answerOk();
+    table->setData(table->index(2, PrizeClassesModel::Quote), QStringLiteral("1,00"));
+    QCoreApplication::processEvents();
+    expectNothingSavedBox(t.prompt().take(), "neueren Version", false);
+    QCOMPARE(table->index(2, PrizeClassesModel::Quote).data().toString(), QStringLiteral("3.338,70 €"));
 }
 
 QTEST_MAIN(StoreFaultsTest)
