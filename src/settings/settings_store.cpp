@@ -99,6 +99,17 @@ QString freeAsideName(const QString& path) {
     return candidate;
 }
 
+// SQLite says "cannot open" for every file it could not open; the system's error number says why
+// (a file the user may not read is not a missing one).
+Cause openFailure(sqlite3* db, int rc) {
+    if ((rc & 0xff) == SQLITE_CANTOPEN && db) {
+        const Cause system = FailureReason::fromErrno(sqlite3_system_errno(db));
+        if (system != Cause::None && system != Cause::Other)
+            return system;
+    }
+    return FailureReason::fromSqlite(rc);
+}
+
 bool isBusy(int rc) {
     return FailureReason::fromSqlite(rc) == Cause::Locked;
 }
@@ -247,7 +258,7 @@ SettingsStore::Opened SettingsStore::openFile(const QString& path, bool readOnly
     int rc = sqlite3_open_v2(name.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         if (error)
-            *error = FailureReason::text(FailureReason::fromSqlite(rc));
+            *error = FailureReason::text(openFailure(m_db, rc));
         close();
         return isBusy(rc) ? Opened::Busy : Opened::Unusable;
     }
@@ -387,6 +398,13 @@ bool SettingsStore::refuseWhenReadOnly() {
     return true;
 }
 
+bool SettingsStore::refuseInFailedTransaction() {
+    if (m_refusedTransactions == 0)
+        return false;
+    ++m_failures;
+    return true;
+}
+
 bool SettingsStore::runOnce(Sql which) {
     PreparedStatement st(*this, which);
     return st.step() == SQLITE_DONE;
@@ -413,7 +431,7 @@ bool SettingsStore::contains(const QString& section, const QString& key) const {
 }
 
 bool SettingsStore::write(const QString& section, const QString& key, const QString& value) {
-    if (refuseWhenReadOnly())
+    if (refuseInFailedTransaction() || refuseWhenReadOnly())
         return false;
     PreparedStatement st(*this, Sql::Write);
     st.bind(1, section);
@@ -423,7 +441,7 @@ bool SettingsStore::write(const QString& section, const QString& key, const QStr
 }
 
 bool SettingsStore::remove(const QString& section) {
-    if (refuseWhenReadOnly())
+    if (refuseInFailedTransaction() || refuseWhenReadOnly())
         return false;
     PreparedStatement st(*this, Sql::RemoveSection);
     st.bind(1, section);
@@ -431,7 +449,7 @@ bool SettingsStore::remove(const QString& section) {
 }
 
 bool SettingsStore::remove(const QString& section, const QString& key) {
-    if (refuseWhenReadOnly())
+    if (refuseInFailedTransaction() || refuseWhenReadOnly())
         return false;
     PreparedStatement st(*this, Sql::RemoveKey);
     st.bind(1, section);
@@ -528,22 +546,30 @@ std::optional<QString> SettingsStore::removeLowestTip(const QString& section, co
 SettingsStore::Transaction::Transaction(SettingsStore& store)
     : m_store(store)
     , m_failuresAtBegin(store.m_failures) {
-    if (m_store.refuseWhenReadOnly())
+    if (m_store.refuseInFailedTransaction())
         return;
-    if (!sqlite3_get_autocommit(m_store.m_db)) {
-        m_nested = true;
-        return;
-    }
-    PreparedStatement begin(m_store, Sql::Begin);
-    const int rc = begin.step();
-    m_active = rc == SQLITE_DONE;
-    if (!m_active)
+    if (!m_store.refuseWhenReadOnly()) {
+        if (!sqlite3_get_autocommit(m_store.m_db)) {
+            m_nested = true;
+            return;
+        }
+        PreparedStatement begin(m_store, Sql::Begin);
+        const int rc = begin.step();
+        m_active = rc == SQLITE_DONE;
+        if (m_active)
+            return;
         m_store.finish(rc);
+    }
+    // Reported once; the writes that follow would otherwise be stored one by one.
+    m_refused = true;
+    ++m_store.m_refusedTransactions;
 }
 
 SettingsStore::Transaction::~Transaction() {
     if (m_active)
         m_store.runOnce(Sql::Rollback);
+    if (m_refused)
+        --m_store.m_refusedTransactions;
 }
 
 bool SettingsStore::Transaction::commit() {

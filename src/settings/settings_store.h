@@ -97,6 +97,8 @@ public:
         bool m_active = false;
         // Inside another transaction: that one stores or drops this one's writes.
         bool m_nested = false;
+        // Could not begin: every write in its scope is refused.
+        bool m_refused = false;
         int m_failuresAtBegin = 0;
     };
 
@@ -130,6 +132,7 @@ private:
     bool finish(int stepResult);
     bool fail(FailureReason::Cause cause, const QString& reason);
     bool refuseWhenReadOnly();
+    bool refuseInFailedTransaction();
 
     sqlite3* m_db = nullptr;
     QString m_path;
@@ -137,6 +140,8 @@ private:
     bool m_newerVersion = false;
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;
     int m_failures = 0;
+    // Transactions alive that could not begin.
+    int m_refusedTransactions = 0;
     FailureReason::Cause m_lastFailure = FailureReason::Cause::None;
     mutable std::array<sqlite3_stmt*, size_t(Sql::Total)> m_statements{};
     std::function<void(const QString&)> m_onWriteFailure;

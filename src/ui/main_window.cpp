@@ -202,13 +202,15 @@ void MainWindow::reportWriteFailure(const QString& error) {
     if (m_writeFailureShown)
         return;
     m_writeFailureShown = true;
-    QTimer::singleShot(0, this, [this] { m_writeFailureShown = false; });
     QString text = QStringLiteral("Die Änderung konnte nicht gespeichert werden, es wurde nichts gespeichert.") +
                    QLatin1Char('\r') + QStringLiteral("Grund: ") + error;
     if (m_store.lastFailure() == FailureReason::Cause::Locked)
         text += QLatin1Char('\r') + QStringLiteral("Ein anderes Programm hält die Einstellungsdatei gesperrt. "
                                                    "Bitte versuchen Sie es gleich noch einmal.");
     m_prompt.show(Message::info(text, std::nullopt, Message::Icon::Exclamation));
+    // Cleared only once the box is closed: a modal box runs the event loop, and the action's
+    // remaining writes come after it.
+    QTimer::singleShot(0, this, [this] { m_writeFailureShown = false; });
 }
 
 bool MainWindow::storeOption(const QString& section, const QString& key, const QString& value) {

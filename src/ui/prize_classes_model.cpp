@@ -85,10 +85,11 @@ bool PrizeClassesModel::setData(const QModelIndex& index, const QVariant& value,
         emit quoteRefused(klasse, text);
         return false;
     }
-    if (*cents != m_quoten[index.row()]) {
-        m_quoten[index.row()] = *cents;
-        emit dataChanged(this->index(index.row(), Quote), this->index(index.row(), Gewinn));
-    }
+    // The table confirms the shown text also when the user changed nothing: that is no change.
+    if (*cents == m_quoten[index.row()])
+        return true;
+    m_quoten[index.row()] = *cents;
+    emit dataChanged(this->index(index.row(), Quote), this->index(index.row(), Gewinn));
     emit quoteChanged(klasse, *cents);
     return true;
 }

@@ -151,6 +151,63 @@ TEST(SettingsStoreFaults, FullStoreRefusesWithGermanReasonAndKeepsWhatWasStored)
     EXPECT_EQ(store.count("Tip"), stored);
 }
 
+// A transaction that could not begin stores none of its writes, even when the other program lets go
+// of the file while the user reads the report (its writes would otherwise be stored one by one).
+TEST(SettingsStoreFaults, TransactionThatCouldNotBeginStoresNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store.sqlite");
+    SettingsStore store;
+    store.setBusyTimeout(200);
+    ASSERT_TRUE(store.open(path).ok);
+    store.write("LottoZiehung", "Super6", "111111");
+    const pid_t child = StoreFaults::holdInChild(path, 30, false);
+    ASSERT_GT(child, 0);
+    QStringList reports;
+    store.setWriteFailureHandler([&](const QString& reason) {
+        reports.append(reason);
+        if (reports.size() == 1)
+            StoreFaults::release(child);
+    });
+    {
+        SettingsStore::Transaction transaction(store);
+        EXPECT_FALSE(store.write("LottoZiehung", "Super6", "222222"));
+        EXPECT_FALSE(store.write("LottoZiehung", "Spiel77", "3333333"));
+        EXPECT_FALSE(store.remove("LottoZiehung", "Super6"));
+        EXPECT_FALSE(transaction.commit());
+    }
+    ASSERT_EQ(reports.size(), 1) << "one report for the whole transaction";
+    EXPECT_TRUE(reports.first().contains("gesperrt")) << reports.first().toStdString();
+    EXPECT_EQ(allValues(path), QStringList{"LottoZiehung/Super6=111111"});
+    // The next change stores again.
+    EXPECT_TRUE(store.write("LottoZiehung", "Super6", "444444"));
+}
+
+// A store file the user may not even read is named as such, not as missing, and left as it is.
+TEST(SettingsStoreFaults, UnreadableStoreIsReportedAsAccessDenied) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store.sqlite");
+    {
+        SettingsStore first;
+        ASSERT_TRUE(first.open(path).ok);
+        first.write("Tip", "Tip0", "01  02  03  04  05  06  - 0");
+    }
+    const QStringList before = allValues(path);
+    QFile::setPermissions(path, QFile::Permissions());
+    {
+        PermissionsEnforced enforced;
+        if (QFile unreadable(path); unreadable.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "permissions do not apply here";
+        SettingsStore store;
+        const auto result = store.open(path);
+        EXPECT_TRUE(store.path().isEmpty()) << "runs on a store in memory";
+        EXPECT_FALSE(result.keptAside.has_value());
+        EXPECT_EQ(result.error, "Zugriff verweigert.");
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(allValues(path), before);
+    EXPECT_EQ(filesIn(dir.path()), QStringList{"store.sqlite"});
+}
+
 // A database of another program or another layout is never adopted: it is kept aside unchanged.
 TEST(SettingsStoreFaults, ForeignDatabaseIsKeptAsideUnchanged) {
     const char* foreign[] = {

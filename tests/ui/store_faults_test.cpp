@@ -105,6 +105,17 @@ public:
     }
 };
 
+// Runs the event loop while a box is open, as a modal message box does.
+class ModalPrompt : public Prompt {
+public:
+    QList<Message> shown;
+    Message::Button show(const Message& message) override {
+        shown.append(message);
+        QCoreApplication::processEvents();
+        return Message::Button::Ok;
+    }
+};
+
 QStringList keptAside(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).filter("defekt");
 }
@@ -124,6 +135,8 @@ private slots:
     void drawOfAnEvaluationNotStoredIsReported();
     void fullStoreRefusesAnOptionWithoutTheLockHint();
     void shutdownStoresAllOrNothing();
+    void heldWhileStartingIsReportedOnceThroughAModalBox();
+    void quoteConfirmedUnchangedInAReadOnlyStoreAsksNothing();
 };
 
 void StoreFaultsTest::heldAtStartIsAskedAboutAndNothingIsLost() {
@@ -399,6 +412,58 @@ void StoreFaultsTest::shutdownStoresAllOrNothing() {
     MainWindow& again = t.create();
     QCOMPARE(again.Label_Auswerter[8]->text(), QStringLiteral("10"));
     QCOMPARE(again.txt_Super6->text(), QStringLiteral("654321"));
+}
+
+void StoreFaultsTest::heldWhileStartingIsReportedOnceThroughAModalBox() {
+    TestWindow t;
+    fill(t.store());
+    t.store().setBusyTimeout(200);
+    QVERIFY(t.store().open(t.storePath()).ok);
+    const pid_t child = StoreFaults::holdInChild(t.storePath(), 30, false);
+    QVERIFY(child > 0);
+    ModalPrompt prompt;
+    {
+        // Start-up stores the time and the date of this start: both fail, one box tells it.
+        MainWindow w(t.store(), prompt, t.platform());
+        StoreFaults::release(child);
+        QCoreApplication::processEvents();
+        QCOMPARE(prompt.shown.size(), 1);
+        QVERIFY2(prompt.shown.first().text.contains("gesperrt"), qPrintable(prompt.shown.first().text));
+        QCOMPARE(listTexts(w.Liste_Tips), (QStringList{A, B}));
+        prompt.shown.clear();
+        w.Max_Anzahl[0]->trigger();
+        QVERIFY(prompt.shown.isEmpty());
+    }
+    QCOMPARE(t.store().read(Keys::Tolls, Keys::MaxGrenze), QStringLiteral("0"));
+}
+
+void StoreFaultsTest::quoteConfirmedUnchangedInAReadOnlyStoreAsksNothing() {
+    TestWindow t;
+    fill(t.store());
+    t.store().write(Keys::Ziehung, Keys::quote(3), "333870");
+    t.store().close();
+    QVERIFY(StoreFaults::exec(t.storePath(), "PRAGMA user_version = 7"));
+    t.prompt().answerOk();
+    QVERIFY(openStoreAtStart(t.store(), t.prompt(), t.storePath()));
+    MainWindow& w = t.create();
+    t.prompt().take();
+    w.findChild<QAction*>("Gewinnklassen_Menü")->trigger();
+    QAbstractItemModel* table =
+        w.findChild<QWidget*>("Gewinnklassen")->findChild<QTableView*>("Tabelle_Gewinnklassen")->model();
+    // A cell left after a click into it, or Enter on the unchanged text: the table confirms what it shows.
+    for (const int row : {2, 4}) {
+        const QModelIndex quote = table->index(row, PrizeClassesModel::Quote);
+        table->setData(quote, quote.data(Qt::EditRole));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(t.prompt().shown(), QList<Message>());
+    QCOMPARE(table->index(2, PrizeClassesModel::Quote).data().toString(), QStringLiteral("3.338,70 €"));
+    // A changed quote is still refused with the reason.
+    t.prompt().answerOk();
+    table->setData(table->index(2, PrizeClassesModel::Quote), QStringLiteral("1,00"));
+    QCoreApplication::processEvents();
+    expectNothingSavedBox(t.prompt().take(), "neueren Version", false);
+    QCOMPARE(table->index(2, PrizeClassesModel::Quote).data().toString(), QStringLiteral("3.338,70 €"));
 }
 
 QTEST_MAIN(StoreFaultsTest)
