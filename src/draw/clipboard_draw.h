@@ -13,7 +13,8 @@
 namespace ClipboardDraw {
 
 // The texts for draw fields 7 … 14, or the message to show. `text` is the clipboard's text, none
-// when the clipboard offers no text.
-std::variant<DrawFields::Texts, Message> parse(const std::optional<QString>& text);
+// when the clipboard offers no text. For a draw without Zusatzzahl thirteen digits (the six numbers
+// and the Superzahl, as today's draws are published) are taken too, with the Zusatzzahl left empty.
+std::variant<DrawFields::Texts, Message> parse(const std::optional<QString>& text, bool ohneZusatzzahl = false);
 
 } // namespace ClipboardDraw

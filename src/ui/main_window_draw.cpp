@@ -147,7 +147,7 @@ void MainWindow::cmd_PasteAuswertung_Click() {
     if (mime && mime->hasText())
         text = mime->text();
 
-    const auto parsed = ClipboardDraw::parse(text);
+    const auto parsed = ClipboardDraw::parse(text, ohneZusatzzahl());
     if (const auto* message = std::get_if<Message>(&parsed)) {
         m_prompt.show(*message);
         return;

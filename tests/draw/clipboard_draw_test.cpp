@@ -64,6 +64,31 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"nonAsciiDigit", "٠3 11 17 28 40 49 05 5", unusable("٠3 11 17 28 40 49 05 5")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Today's draws are published as six numbers and the Superzahl: taken only for a draw without Zusatzzahl.
+TEST(ClipboardDrawParse, ThirteenDigitsOnlyForADrawWithoutZusatzzahl) {
+    const Texts today{"03", "05", "10", "14", "25", "49", "", "3"};
+    const struct {
+        QString text;
+        bool ohneZusatzzahl;
+        std::optional<Texts> expected;
+    } cases[] = {
+        {"03 05 10 14 25 49 3", true, today},         {"03\u00a005 10 14 25 49  3\r\n", true, today},
+        {"03 05 10 14 25 49 3", false, std::nullopt}, {"03 11 17 28 40 49 05 5", true, Fields},
+        {"03 05 10 14 25 49", true, std::nullopt},    {"03 05 10 14 25 49 33", true, std::nullopt},
+        {"03 05 10 14 25 49 x", true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto result = ClipboardDraw::parse(c.text, c.ohneZusatzzahl);
+        if (c.expected) {
+            ASSERT_TRUE(std::holds_alternative<Texts>(result)) << c.text.toStdString();
+            EXPECT_EQ(std::get<Texts>(result), *c.expected) << c.text.toStdString();
+        } else {
+            ASSERT_TRUE(std::holds_alternative<Message>(result)) << c.text.toStdString();
+            EXPECT_EQ(std::get<Message>(result), unusable(c.text));
+        }
+    }
+}
+
 TEST(ClipboardDrawParse, NoTextOnTheClipboard) {
     const Message none = Message::info("Es befindet sich kein Lottotipp in der Zwischenablage.", std::nullopt,
                                        Message::Icon::Information);

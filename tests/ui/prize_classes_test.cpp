@@ -5,9 +5,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -113,6 +115,7 @@ private slots:
     void optionIsOffAtFirstStartAndKeptAcrossRestarts();
     void evaluationWithoutZusatzzahl();
     void enterPassesOverTheDisabledZusatzzahl();
+    void pastingTodaysDrawNeedsNoZusatzzahl();
     void archiveStoresZeroAndLoadsItAsEmpty();
     void windowOpensFromMenuAndButtonAndComesToTheFront();
     void windowCountsSumsAndBalance();
@@ -195,6 +198,23 @@ void PrizeClassesTest::enterPassesOverTheDisabledZusatzzahl() {
     QTest::keyClick(w.txt_TipEingabe[12], Qt::Key_Return);
     QTRY_VERIFY(w.txt_TipEingabe[14]->hasFocus());
     QVERIFY(t.prompt().shown().isEmpty());
+}
+
+void PrizeClassesTest::pastingTodaysDrawNeedsNoZusatzzahl() {
+    TestWindow t;
+    MainWindow& w = t.create();
+    const QString today = QStringLiteral("03 05 10 14 25 49 3\n");
+    // Under the old rules the Zusatzzahl is missing.
+    QGuiApplication::clipboard()->setText(today);
+    t.prompt().answerOk();
+    w.cmd_PasteAuswertung->click();
+    QVERIFY(t.prompt().take().value(0).text.startsWith("Der Inhalt der Zwischenablage kann nicht verwendet werden."));
+
+    option(w)->trigger();
+    QGuiApplication::clipboard()->setText(today);
+    w.cmd_PasteAuswertung->click();
+    QVERIFY(t.prompt().shown().isEmpty());
+    QCOMPARE(drawTexts(w), (QStringList{"03", "05", "10", "14", "25", "49", "", "3"}));
 }
 
 void PrizeClassesTest::archiveStoresZeroAndLoadsItAsEmpty() {
