@@ -1,5 +1,6 @@
 #include "draw/draw_fields.h"
 
+#include "draw/prize_classes.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
 
@@ -34,6 +35,14 @@ Check Ziehung_Pruefen(const Texts& fields, bool ohneZusatzzahl) {
 
 void Ziehung_Merken(SettingsStore& store, const Texts& fields) {
     SettingsStore::Transaction transaction(store);
+    bool sameDraw = true;
+    for (int i = 0; i < Count; ++i)
+        sameDraw = sameDraw && store.read(Keys::Ziehung, Keys::zahl(i)) == fields[i];
+    // The quotes typed in "Gewinnklassen" are the payouts of one draw: another draw does not win by them.
+    if (!sameDraw) {
+        for (int k = 1; k <= Gewinnklasse::Count; ++k)
+            store.remove(Keys::Ziehung, Keys::quote(k));
+    }
     for (int i = 0; i < Count; ++i)
         store.write(Keys::Ziehung, Keys::zahl(i), fields[i]);
     transaction.commit();

@@ -32,7 +32,8 @@ struct Check {
 // not compared.
 Check Ziehung_Pruefen(const Texts& fields, bool ohneZusatzzahl = false);
 
-// Writes the eight field texts under "LottoZiehung" / "Zahl0" … "Zahl7".
+// Writes the eight field texts under "LottoZiehung" / "Zahl0" … "Zahl7"; the quotes kept for
+// another draw are removed with them.
 void Ziehung_Merken(SettingsStore& store, const Texts& fields);
 
 } // namespace DrawFields

@@ -87,6 +87,8 @@ void MainWindow::cmd_Ziehung_Click() {
     const DrawFields::Texts fields = drawFieldTexts();
     // A draw that could not be stored has been reported; the evaluation still runs, it stores nothing.
     DrawFields::Ziehung_Merken(m_store, fields);
+    if (m_gewinnklassen)
+        m_gewinnklassen->quotenLesen();
 
     // The positions are those of the list the user sees.
     const QStringList& tips = Menue_Sort[0]->isChecked() ? m_tips.sorted() : m_tips.internal();

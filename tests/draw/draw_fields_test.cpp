@@ -112,6 +112,29 @@ TEST(ZiehungMerken, WritesTheEightFieldsUnderZahl0To7) {
     }
 }
 
+TEST(ZiehungMerken, QuotesGoWhenAnotherDrawIsRemembered) {
+    QTemporaryDir dir;
+    SettingsStore store;
+    ASSERT_TRUE(store.open(dir.filePath("s.sqlite")).ok);
+    const DrawFields::Texts draw{"03", "05", "10", "14", "25", "49", "", "3"};
+    DrawFields::Ziehung_Merken(store, draw);
+    store.write(Keys::Ziehung, Keys::quote(1), "1000000");
+    store.write(Keys::Ziehung, Keys::quote(9), "600");
+
+    // The same draw evaluated again keeps its quotes.
+    DrawFields::Ziehung_Merken(store, draw);
+    EXPECT_EQ(store.read(Keys::Ziehung, Keys::quote(1)), "1000000");
+    EXPECT_EQ(store.read(Keys::Ziehung, Keys::quote(9)), "600");
+
+    // Another Superzahl is another draw.
+    DrawFields::Texts next = draw;
+    next[7] = "4";
+    DrawFields::Ziehung_Merken(store, next);
+    EXPECT_FALSE(store.contains(Keys::Ziehung, Keys::quote(1)));
+    EXPECT_FALSE(store.contains(Keys::Ziehung, Keys::quote(9)));
+    EXPECT_EQ(store.read(Keys::Ziehung, Keys::zahl(7)), "4");
+}
+
 TEST(Ziehungszahlen, TakesNumbersZusatzzahlAndSuperzahlFromTheirFields) {
     const Ziehungszahlen z = Ziehungszahlen::fromFields({"01", "02", "03", "04", "05", "06", "07", "8"});
     EXPECT_EQ(z.zahlen, (std::array<QString, 6>{"01", "02", "03", "04", "05", "06"}));

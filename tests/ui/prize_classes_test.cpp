@@ -351,6 +351,10 @@ void PrizeClassesTest::windowCountsSumsAndBalance() {
 void PrizeClassesTest::typedAmountsThatAreNoAmountAreRefused() {
     TestWindow t;
     t.storeTips({T7});
+    // A quote kept for the draw that is evaluated.
+    const QStringList draw{"03", "11", "17", "28", "40", "49", "05", "5"};
+    for (int i = 0; i < 8; ++i)
+        t.store().write(Keys::Ziehung, Keys::zahl(i), draw[i]);
     t.store().write(Keys::Ziehung, Keys::quote(7), QStringLiteral("2110"));
     MainWindow& w = t.create();
     setDraw(w, {"03", "11", "17", "28", "40", "49", "05", "5"});
