@@ -316,3 +316,21 @@ bool SettingsStore::Transaction::commit() {
     m_active = false;
     return m_store.exec("COMMIT");
 }
+
+void SettingsStore::forEachEntry(const QString& section,
+                                 const std::function<void(QByteArrayView key, QString value)>& visit) const {
+    sqlite3_stmt* st = nullptr;
+    if (!m_db ||
+        sqlite3_prepare_v2(m_db, "SELECT key, value FROM entries NOT INDEXED WHERE section = ?1 ORDER BY rowid", -1,
+                           &st, nullptr) != SQLITE_OK)
+        return;
+    const QByteArray name = section.toUtf8();
+    sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        const QString text = QString::fromUtf8(value, sqlite3_column_bytes(st, 1));
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        visit(QByteArrayView(key, sqlite3_column_bytes(st, 0)), text);
+    }
+    sqlite3_finalize(st);
+}

@@ -23,6 +23,7 @@ class QListView;
 class QMenu;
 class QPushButton;
 class QStringListModel;
+class TipListModel;
 class QTimer;
 class QWidget;
 
@@ -77,7 +78,8 @@ public:
     void txt_TipEingabe_KeyUp(int index, int keyCode);
     void txt_TipEingabeS_KeyUp(int keyCode);
     // Form_Ändern saved: the old tip text leaves the store, the new one takes the first free key.
-    void replaceEditedTip(const QString& oldText, const QString& newText);
+    // False when the store refused the change (nothing changed).
+    bool replaceEditedTip(const QString& oldText, const QString& newText);
     const TicketMarks& ticketMarks() const { return m_marks; }
     // ==== end of tip entry
 
@@ -214,8 +216,8 @@ public:
     std::array<QLabel*, 98> GeTipt{};
     QListView* Liste_Tips = nullptr;
     QListView* Liste_Tips2 = nullptr;
-    QStringListModel* m_tipsModel = nullptr;
-    QStringListModel* m_tips2Model = nullptr;
+    TipListModel* m_tipsModel = nullptr;
+    TipListModel* m_tips2Model = nullptr;
     QCheckBox* Check_Tauschen = nullptr;
     QLabel* txt_Tipps = nullptr;
     QPushButton* cmd_Aufnehmen = nullptr;

@@ -83,8 +83,8 @@ void MainWindow::cmd_Ziehung_Click() {
     DrawFields::Ziehung_Merken(m_store, fields);
 
     // The positions are those of the list the user sees.
-    const QStringList& tips = Menue_Sort[0]->isChecked() ? m_tips.sorted() : m_tips.internal();
-    m_trefferlisten = Tipps_Auswerten(tips, Ziehungszahlen::fromFields(fields));
+    const TipLists::View shown = Menue_Sort[0]->isChecked() ? TipLists::View::Sorted : TipLists::View::Internal;
+    m_trefferlisten = Tipps_Auswerten(m_tips.texts(shown), m_tips.masks(shown), Ziehungszahlen::fromFields(fields));
     for (int k = 0; k < Trefferklasse::Count; ++k)
         Label_Auswerter[k]->setText(QString::number(m_trefferlisten.counts[k]));
 
