@@ -203,11 +203,12 @@ void TipLists::Tips_Lesen(const SettingsStore& store, bool tauschen) {
 
     store.forEachEntry(Keys::Tip, [this](QByteArrayView key, const QString& text) {
         const int index = canonicalIndexOf(key);
-        m_stored.push_back({text, index});
+        const std::uint64_t mask = TipMask::of(text);
+        m_stored.push_back({text, mask, index});
         useKey(index, text, +1);
         countText(text, +1);
         m_internal.texts.append(text);
-        m_internal.masks.push_back(TipMask::of(text));
+        m_internal.masks.push_back(mask);
     });
     const qsizetype n = m_internal.texts.size();
     m_sorted = m_internal;
@@ -291,9 +292,10 @@ void TipLists::append(const QString& text, const QString& key) {
             // The store rewrote the key where it stands; the view shows the text at its end.
             useKey(index, it->text, -1);
             it->text = text;
+            it->mask = mask;
             m_internalIsStored = false;
         } else {
-            m_stored.push_back({text, index});
+            m_stored.push_back({text, TipMask::of(text), index});
         }
         useKey(index, text, +1);
     } else {
@@ -370,11 +372,13 @@ bool TipLists::contains(const QString& text) const {
 }
 
 int TipLists::storedLowest(const QString& text, int maxIndex) const {
+    // The masks rule out nearly every other text without looking at it.
+    const std::uint64_t mask = TipMask::of(text);
     int found = -1;
     for (size_t p = 0; p < m_stored.size(); ++p) {
         const Stored& s = m_stored[p];
-        if (s.index >= 0 && s.index <= maxIndex && (found < 0 || s.index < m_stored[size_t(found)].index) &&
-            s.text == text)
+        if (s.mask == mask && s.index >= 0 && s.index <= maxIndex &&
+            (found < 0 || s.index < m_stored[size_t(found)].index) && s.text == text)
             found = int(p);
     }
     return found;
@@ -386,7 +390,7 @@ void TipLists::internalFromStored() {
     m_internal.masks.reserve(m_stored.size());
     for (const Stored& s : m_stored) {
         m_internal.texts.append(s.text);
-        m_internal.masks.push_back(TipMask::of(s.text));
+        m_internal.masks.push_back(s.mask);
     }
     m_internalIsStored = true;
 }
@@ -407,7 +411,7 @@ std::optional<TipLists::Rows> TipLists::add(SettingsStore& store, const QString&
         return rows;
     }
     const std::uint64_t mask = TipMask::of(text);
-    m_stored.push_back({text, index});
+    m_stored.push_back({text, TipMask::of(text), index});
     useKey(index, text, +1);
     countText(text, +1);
     rows.internal = int(m_internal.texts.size());
@@ -495,7 +499,7 @@ std::optional<TipLists::Rows> TipLists::replace(SettingsStore& store, const QStr
         m_stored.erase(m_stored.begin() + p);
         countText(gone.text, -1);
     }
-    m_stored.push_back({newText, index});
+    m_stored.push_back({newText, mask, index});
     useKey(index, newText, +1);
     countText(newText, +1);
 

@@ -83,6 +83,7 @@ private:
     };
     struct Stored {
         QString text;
+        std::uint64_t mask = 0;
         int index = -1; // of a key "Tip<index>" written the canonical way, else -1
     };
     enum class Order { Unsorted, Ascending, Descending };

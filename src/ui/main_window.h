@@ -185,6 +185,8 @@ private:
     // Where the last Enter went down; its release acts only there.
     const QObject* m_enterPressedOn = nullptr;
     void showTicketMark(int index);
+    // Selects `row` of a tip list and scrolls it into view.
+    void showTipRow(QListView* list, int row);
     int entryFieldIndex(const QObject* watched) const;
 
     // ---- state of the draw area

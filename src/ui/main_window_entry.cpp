@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 using Program::twips;
 
@@ -375,11 +376,8 @@ void MainWindow::cmd_Loeschen_Click() {
     setZeigenEnabled(false);
     // The entry that moved up into the deleted one's place (or the new last one) is selected.
     const int rows = list->model()->rowCount();
-    if (row >= 0 && rows > 0) {
-        const QModelIndex next = list->model()->index(qMin(row, rows - 1), 0);
-        list->setCurrentIndex(next);
-        list->scrollTo(next);
-    }
+    if (row >= 0 && rows > 0)
+        showTipRow(list, qMin(row, rows - 1));
 }
 
 void MainWindow::Menue_Clean_Click() {
@@ -415,10 +413,18 @@ bool MainWindow::replaceEditedTip(const QString& oldText, const QString& newText
     // The changed tip may land far from the old one in the sorted view: show where it went.
     QListView* list = shownList();
     const int row = list == Liste_Tips ? rows->sorted : rows->internal;
-    if (row >= 0) {
-        const QModelIndex changed = list->model()->index(row, 0);
-        list->setCurrentIndex(changed);
-        list->scrollTo(changed);
-    }
+    if (row >= 0)
+        showTipRow(list, row);
     return true;
+}
+
+void MainWindow::showTipRow(QListView* list, int row) {
+    const QModelIndex index = list->model()->index(row, 0);
+    list->setCurrentIndex(index);
+    // Scrolling needs the rows laid out, which the view does anyway before it paints next; asking
+    // now would lay out every row of a long list once more.
+    QTimer::singleShot(0, list, [list, wanted = QPersistentModelIndex(index)] {
+        if (wanted.isValid())
+            list->scrollTo(wanted);
+    });
 }

@@ -200,7 +200,7 @@ private slots:
         // Last in either sorted order, and appended to the order of input.
         QCOMPARE(selectedRow(w), 199);
         QCOMPARE(w.selectedTipText(), changed);
-        QVERIFY(inView(list, 199));
+        QTRY_VERIFY(inView(list, 199));
         QCOMPARE(listTexts(list).count(old), tips.count(old) - 1);
         QCOMPARE(storeValues(t->store()).count(changed), 1);
     }
