@@ -62,9 +62,48 @@ struct SortKey {
     qsizetype index;
 };
 
+// A text in exactly the form the program writes tips ("03  11  17  28  40  49  - 5") as its 13
+// digits, four bits each: between such texts the digits alone decide the order. -1 for any other text.
+std::int64_t tipDigits(const QString& text) {
+    constexpr char Form[] = "dd  dd  dd  dd  dd  dd  - d";
+    if (text.size() != qsizetype(sizeof(Form) - 1))
+        return -1;
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
+    std::int64_t digits = 0;
+    for (size_t i = 0; i + 1 < sizeof(Form); ++i) {
+        if (Form[i] == 'd') {
+            const unsigned d = unsigned(s[i]) - u'0';
+            if (d > 9)
+                return -1;
+            digits = (digits << 4) | d;
+        } else if (s[i] != char16_t(Form[i])) {
+            return -1;
+        }
+    }
+    return digits;
+}
+
+// The order of a list of well-formed tips: one integer per text.
+bool tipFormOrder(const QString* keys, qsizetype n, std::vector<qsizetype>& order) {
+    std::vector<std::pair<std::int64_t, qsizetype>> digits(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        digits[size_t(i)] = {tipDigits(keys[i]), i};
+        if (digits[size_t(i)].first < 0)
+            return false;
+    }
+    // Equal digits are equal texts; their positions keep them in their present order.
+    std::sort(digits.begin(), digits.end());
+    order.reserve(size_t(n));
+    for (const auto& entry : digits)
+        order.push_back(entry.second);
+    return true;
+}
+
 // The positions of keys[0 .. n) in ascending order, equal keys in their present order: exactly
 // what std::stable_sort with QString's operator< gives.
 std::vector<qsizetype> stableOrder(const QString* keys, qsizetype n) {
+    if (std::vector<qsizetype> order; tipFormOrder(keys, n, order))
+        return order;
     std::vector<SortKey> sortKeys(static_cast<size_t>(n));
     bool packed = true;
     for (qsizetype i = 0; i < n; ++i) {
