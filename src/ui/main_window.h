@@ -23,12 +23,12 @@ class QListView;
 class QMenu;
 class QPushButton;
 class QStringListModel;
-class TipListModel;
 class QTimer;
 class QWidget;
 
 class Prompt;
 class SettingsStore;
+class TipListModel;
 
 // The main window "Lotto". Controls carry their historic names as object names, members of a
 // control array as "name(index)". Handlers keep the names of control and event.

@@ -120,22 +120,30 @@ private slots:
         typeTip(w, {"07", "23", "05", "49", "12", "31"}, "3");
         w.cmd_Aufnehmen->click();
         unchanged("Aufnehmen");
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(entryTexts(w), QStringList({"07", "23", "05", "49", "12", "31", "3"}));
 
         w.cmd_Loeschen1->click();
         QGuiApplication::clipboard()->setText(QStringLiteral("17 03 49 28 11 41 5"));
         w.cmd_Paste->click();
         unchanged("Einfügen");
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(entryTexts(w), QStringList({"17", "03", "49", "28", "11", "41", "5"}));
 
         select(w.shownList(), A);
         t->prompt().answerYes();
         w.cmd_Loeschen_Click();
         unchanged("Löschen");
+        if (QTest::currentTestFailed())
+            return;
 
         t->prompt().answerYes();
         w.Menue_Clean->trigger();
         unchanged("alle löschen");
+        if (QTest::currentTestFailed())
+            return;
 
         select(w.shownList(), A);
         w.Tool_Aendern->trigger();
@@ -145,6 +153,8 @@ private slots:
             dialog->txt_TipEingabe[i]->setText(QStringList({"01", "02", "03", "04", "05", "09"}).at(i));
         dialog->cmd_Save->click();
         unchanged("Tipp ändern");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(dialog->isVisible(), "the change the store refused stays in its window");
         QCOMPARE(dialog->txt_TipEingabe[5]->text(), QStringLiteral("09"));
         dialog->cmd_Ende->click();
@@ -153,6 +163,8 @@ private slots:
         t->fake().openFileAnswer = file;
         w.Zahlen_Im->trigger();
         unchanged("Zahlen importieren");
+        if (QTest::currentTestFailed())
+            return;
 
         lock.release();
         MainWindow& again = t->restart();
