@@ -111,8 +111,10 @@ TEST_P(TipListsRandomTest, EveryChangeLeavesTheListsAsAFreshReadWouldShowThem) {
             placed = randomTip();
             what = QStringLiteral("add ") + placed;
             const QStringList before = storeOrder(store);
+            const QString key = Keys::tip(store.firstFreeTipIndex(Keys::Tip));
             rows = lists.add(store, placed, tauschen);
             ASSERT_TRUE(rows) << what.toStdString();
+            ASSERT_EQ(store.read(Keys::Tip, key), placed) << what.toStdString() << " under the first free key";
             const QStringList after = storeOrder(store);
             // A new key joins the store's order at its end; a rewritten one is read afresh.
             if (after == before + QStringList{placed})
