@@ -1,6 +1,8 @@
 #include "draw/evaluation.h"
 #include "draw/hit_list_text.h"
 #include "settings/settings_store.h"
+#include "tips/tip_mask.h"
+#include "tips/tip_text.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 #include "ui/prompt.h"
@@ -11,6 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <random>
 
@@ -50,15 +55,64 @@ public:
 
 } // namespace
 
+// The masks are made when a tip enters the lists, as the main window's lists keep them.
 static void BM_TippsAuswerten(benchmark::State& state) {
     const QStringList tips = tipTexts(int(state.range(0)));
+    std::vector<std::uint64_t> masks;
+    for (const QString& tip : tips)
+        masks.push_back(TipMask::of(tip));
     const Ziehungszahlen z = Ziehungszahlen::fromFields(Draw);
     for (auto _ : state) {
-        Auswertungsergebnis result = Tipps_Auswerten(tips, z);
+        Auswertungsergebnis result = Tipps_Auswerten(tips, masks, z);
         benchmark::DoNotOptimize(result);
     }
 }
 BENCHMARK(BM_TippsAuswerten)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The bare minimum of an evaluation: one mask and one Superzahl per tip, hits by popcount,
+// tallied by hits and Superzahl without any result list.
+struct PlainTip {
+    std::uint64_t mask;
+    char16_t superzahl;
+};
+using Tally = std::array<int, 14>;
+
+[[gnu::always_inline]] inline void countPlain(const std::vector<PlainTip>& tips, std::uint64_t draw, char16_t superzahl,
+                                              Tally& tally) {
+    for (const PlainTip& tip : tips)
+        ++tally[size_t(std::popcount(tip.mask & draw) * 2 + (tip.superzahl == superzahl))];
+}
+
+__attribute__((target("popcnt"))) void countPlainWithPopcnt(const std::vector<PlainTip>& tips, std::uint64_t draw,
+                                                            char16_t superzahl, Tally& tally) {
+    countPlain(tips, draw, superzahl, tally);
+}
+
+void countPlainWithoutPopcnt(const std::vector<PlainTip>& tips, std::uint64_t draw, char16_t superzahl, Tally& tally) {
+    countPlain(tips, draw, superzahl, tally);
+}
+
+} // namespace
+
+// The limit BM_TippsAuswerten is measured against: the same tips and draw, the same choice of popcount.
+static void BM_LimitBitmask(benchmark::State& state) {
+    std::vector<PlainTip> tips;
+    for (const QString& tip : tipTexts(int(state.range(0))))
+        tips.push_back({TipMask::of(tip), tip.at(TipText::SuperzahlOffset).unicode()});
+    std::uint64_t draw = 0;
+    for (int i = 0; i < 6; ++i)
+        draw |= std::uint64_t(1) << Draw[size_t(i)].toInt();
+    const char16_t superzahl = Draw[7].at(0).unicode();
+    const auto count = Auswertung_HardwarePopcount() ? countPlainWithPopcnt : countPlainWithoutPopcnt;
+    for (auto _ : state) {
+        Tally tally{};
+        count(tips, draw, superzahl, tally);
+        benchmark::DoNotOptimize(tally);
+    }
+}
+BENCHMARK(BM_LimitBitmask)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 static void BM_AuswertenClick(benchmark::State& state) {
     QTemporaryDir dir;

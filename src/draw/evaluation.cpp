@@ -1,5 +1,6 @@
 #include "draw/evaluation.h"
 
+#include "tips/tip_mask.h"
 #include "tips/tip_text.h"
 
 #include <bit>
@@ -28,27 +29,7 @@ int twoDigits(QStringView text) {
     return int(hi * 10 + lo);
 }
 
-// The fast form works on tips whose six number pieces are two ASCII digits with six different
-// values below 64; such a tip is one 64-bit mask. Every other text takes the literal comparison.
-constexpr int MaskBits = 64;
-
-bool tipMask(const QString& tip, quint64& mask) {
-    if (tip.size() < TipText::numberOffset(5) + 2)
-        return false;
-    const QChar* s = tip.constData();
-    quint64 m = 0;
-    unsigned bad = 0;
-    for (int i = 0; i < TipText::NumberCount; ++i) {
-        const unsigned hi = s[TipText::numberOffset(i)].unicode() - u'0';
-        const unsigned lo = s[TipText::numberOffset(i) + 1].unicode() - u'0';
-        const unsigned value = hi * 10 + lo;
-        bad |= unsigned(hi > 9) | unsigned(lo > 9) | unsigned(value >= MaskBits);
-        m |= quint64(1) << (value & (MaskBits - 1));
-    }
-    mask = m;
-    // Repeated numbers would count a drawn number more than once.
-    return !bad && std::popcount(m) == TipText::NumberCount;
-}
+constexpr int MaskBits = TipMask::Bits;
 
 // The draw as seen by masked tips. A drawn text that is not two digits below 64 cannot equal a
 // piece of such a tip and counts nothing.
@@ -72,9 +53,9 @@ struct MaskedDraw {
         zusatz = v < MaskBits ? v : -1;
     }
 
-    int hits(quint64 tip) const {
+    template <typename Popcount> [[gnu::always_inline]] int hits(quint64 tip, Popcount popcount) const {
         if (distinct)
-            return std::popcount(tip & mask);
+            return popcount(tip & mask);
         int count = 0;
         for (int v : values)
             count += v >= 0 ? int((tip >> v) & 1) : 0;
@@ -131,7 +112,19 @@ int Tipp_Gewinnklasse(QStringView tip, const Ziehungszahlen& z) {
     return Gewinnklasse::einstufen(hits, superzahlTrifft(tip, z.superzahl));
 }
 
-Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahlen& z) {
+namespace {
+
+struct Popcount {
+    [[gnu::always_inline]] int operator()(quint64 x) const { return std::popcount(x); }
+};
+
+// The classification loop, for the eight hit classes and today's nine prize classes at once. Each
+// tip: the hits of the six drawn numbers from its mask, the Zusatzzahl and the Superzahl compared
+// where the class needs them; a text without a mask is compared piece by piece.
+// Inlined into each caller so that it is built for that caller's instruction set.
+[[gnu::always_inline]] inline Auswertungsergebnis evaluate(const QStringList& tips, const std::uint64_t* masks,
+                                                           const Ziehungszahlen& z) {
+    const Popcount popcount;
     Auswertungsergebnis result;
     const MaskedDraw draw(z);
     const int drawnSuperzahl = z.superzahl.size() == 1 ? int(z.superzahl[0].unicode()) : -1;
@@ -139,11 +132,11 @@ Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahle
     const QString* texts = tips.constData();
     for (qsizetype i = 0; i < n; ++i) {
         const QString& tip = texts[i];
+        const quint64 mask = masks[i];
         std::optional<int> k;
         int klasse = Gewinnklasse::Keine;
-        quint64 mask = 0;
-        if (tipMask(tip, mask)) {
-            const int hits = draw.hits(mask);
+        if (mask != 0) {
+            const int hits = draw.hits(mask, popcount);
             if (hits >= 3) {
                 const bool superzahl = hits == 6 && QStringView(tip).mid(TipText::SuperzahlOffset, 1) == z.superzahl;
                 k = classify(hits, draw.hasZusatz(mask), superzahl);
@@ -166,4 +159,40 @@ Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahle
         }
     }
     return result;
+}
+
+// The same loop built for processors with the popcount instruction, taken when the running one has it.
+__attribute__((target("popcnt"))) Auswertungsergebnis
+evaluateWithPopcnt(const QStringList& tips, const std::uint64_t* masks, const Ziehungszahlen& z) {
+    return evaluate(tips, masks, z);
+}
+
+bool hasPopcnt() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("popcnt") != 0;
+    }();
+    return has;
+}
+
+} // namespace
+
+bool Auswertung_HardwarePopcount() {
+    return hasPopcnt();
+}
+
+Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const std::vector<std::uint64_t>& masks,
+                                    const Ziehungszahlen& z) {
+    Q_ASSERT(masks.size() == size_t(tips.size()));
+    if (hasPopcnt())
+        return evaluateWithPopcnt(tips, masks.data(), z);
+    return evaluate(tips, masks.data(), z);
+}
+
+Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahlen& z) {
+    std::vector<std::uint64_t> masks;
+    masks.reserve(size_t(tips.size()));
+    for (const QString& tip : tips)
+        masks.push_back(TipMask::of(tip));
+    return Tipps_Auswerten(tips, masks, z);
 }

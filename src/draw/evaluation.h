@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -51,3 +52,8 @@ int Tipp_Gewinnklasse(QStringView tip, const Ziehungszahlen& z);
 // Classifies every tip of the evaluation list, in list order and in one pass for both sets of
 // classes. Gives exactly the result of Tipp_Einstufen and Tipp_Gewinnklasse on every entry.
 Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahlen& z);
+// The same with each tip's mask (TipMask::of) already at hand, as the tip lists keep them.
+Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const std::vector<std::uint64_t>& masks,
+                                    const Ziehungszahlen& z);
+// Whether the evaluation counts with the processor's popcount instruction.
+bool Auswertung_HardwarePopcount();

@@ -155,10 +155,12 @@ ImportResult Tips_Importieren(SettingsStore& store, TipLists& lists, const QStri
     bool invalid = false;
     bool storeFailed = false;
     int r = 1;
+    // The lists take the tips once the store has committed them.
+    QList<QPair<QString, QString>> taken;
     {
         SettingsStore::Transaction transaction(store);
         while (true) {
-            if (capacity.isFull(lists.count())) {
+            if (capacity.isFull(countBefore + int(taken.size()))) {
                 result.beforeRefresh.append(
                     Message::info(QStringLiteral("Liste ist voll, kann keine weiteren Tips aufnehmen."),
                                   QStringLiteral("Sorry"), Message::Icon::Critical));
@@ -172,7 +174,6 @@ ImportResult Tips_Importieren(SettingsStore& store, TipLists& lists, const QStri
                 break;
             }
             const QString tip = TipFile::trimBlanks(*field);
-            lists.append(tip);
             std::optional<int> index;
             if (anhaengen == 1)
                 index = freeKeys->take();
@@ -180,6 +181,7 @@ ImportResult Tips_Importieren(SettingsStore& store, TipLists& lists, const QStri
                 index = r - 1;
             if (index && !store.write(Keys::Tip, Keys::tip(*index), tip))
                 storeFailed = true;
+            taken.append({tip, index ? Keys::tip(*index) : QString()});
             ++r;
         }
         if (!transaction.commit() && r > 1)
@@ -190,12 +192,13 @@ ImportResult Tips_Importieren(SettingsStore& store, TipLists& lists, const QStri
     if (storeFailed) {
         // The lists show what the store really holds, and the message says how much that is.
         lists.Tips_Lesen(store, tauschen);
-        const int taken = qMax(0, lists.count() - countBefore);
-        result.loaded = taken;
+        const int stored = qMax(0, lists.count() - countBefore);
+        result.loaded = stored;
         result.afterRefresh.append(
-            loadedWithErrors(taken, QStringLiteral("Die Tipps konnten nicht alle gespeichert werden.")));
+            loadedWithErrors(stored, QStringLiteral("Die Tipps konnten nicht alle gespeichert werden.")));
         return result;
     }
+    lists.appendAll(taken);
 
     if (invalid) {
         result.beforeRefresh.append(Message::info(

@@ -37,6 +37,11 @@ public:
         const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
         return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, column));
     }
+    // Valid until the next step.
+    QByteArrayView rawText(int column) const {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+        return QByteArrayView(data, sqlite3_column_bytes(m_stmt, column));
+    }
     int integer(int column) const { return sqlite3_column_int(m_stmt, column); }
     bool isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
 
@@ -592,4 +597,14 @@ bool SettingsStore::Transaction::commit() {
     if (!sqlite3_get_autocommit(m_store.m_db))
         m_store.runOnce(Sql::Rollback);
     return false;
+}
+
+void SettingsStore::forEachEntry(const QString& section,
+                                 const std::function<void(QByteArrayView key, QString value)>& visit) const {
+    PreparedStatement st(*this, Sql::Entries);
+    if (!st.ok())
+        return;
+    st.bind(1, section);
+    while (st.step() == SQLITE_ROW)
+        visit(st.rawText(0), st.text(1));
 }

@@ -2,6 +2,7 @@
 
 #include "app/failure_reason.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -65,6 +66,10 @@ public:
     bool remove(const QString& section);
     bool remove(const QString& section, const QString& key);
     QList<Entry> entries(const QString& section) const;
+    // The entries of `section` in the order entries() gives, each key as its UTF-8 bytes: for
+    // callers that read thousands of keys only to pick the few they care about.
+    void forEachEntry(const QString& section,
+                      const std::function<void(QByteArrayView key, QString value)>& visit) const;
     int count(const QString& section) const;
 
     // Tip keys: "Tip" followed by a decimal index without leading zeros.

@@ -2,63 +2,378 @@
 
 #include "settings/keys.h"
 #include "settings/settings_store.h"
+#include "tips/tip_list_model.h"
+#include "tips/tip_mask.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
-#include <vector>
+
+namespace {
+
+// Indexes from here on cannot be the first free one of any list the program keeps (at most
+// 30,000 tips), so they need no bit.
+constexpr int IndexBitsLimit = 1 << 20;
+
+char16_t unit(QChar c) {
+    return c.unicode();
+}
+char16_t unit(char c) {
+    return char16_t(static_cast<unsigned char>(c));
+}
+
+// The index of a key written the canonical way: "Tip" and 1 to 9 digits without leading zeros.
+template <typename Text> int canonicalIndexOf(const Text& key) {
+    const qsizetype digits = key.size() - 3;
+    if (digits < 1 || digits > 9 || unit(key[0]) != u'T' || unit(key[1]) != u'i' || unit(key[2]) != u'p' ||
+        (digits > 1 && unit(key[3]) == u'0'))
+        return -1;
+    int index = 0;
+    for (qsizetype i = 3; i < key.size(); ++i) {
+        const char16_t c = unit(key[i]);
+        if (c < u'0' || c > u'9')
+            return -1;
+        index = index * 10 + (c - u'0');
+    }
+    return index;
+}
+
+int canonicalIndex(const QString& key) {
+    return canonicalIndexOf(key);
+}
+
+// Whether case folding changes the text; the tips the program writes are digits, blanks and a hyphen.
+bool foldingChanges(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return text.toCaseFolded() != text;
+        if (u >= u'A' && u <= u'Z')
+            return true;
+    }
+    return false;
+}
+
+// The first 28 UTF-16 units of a text (a whole tip) in seven words, so that the comparisons of a
+// sort are integer comparisons; units past the end count as 0 and leave the decision to the texts.
+constexpr int SortWords = 7;
+struct SortKey {
+    std::uint64_t word[SortWords];
+    qsizetype index;
+};
+
+// A text in exactly the form the program writes tips ("03  11  17  28  40  49  - 5") as its 13
+// digits, four bits each: between such texts the digits alone decide the order. -1 for any other text.
+std::int64_t tipDigits(const QString& text) {
+    constexpr char Form[] = "dd  dd  dd  dd  dd  dd  - d";
+    if (text.size() != qsizetype(sizeof(Form) - 1))
+        return -1;
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
+    std::int64_t digits = 0;
+    for (size_t i = 0; i + 1 < sizeof(Form); ++i) {
+        if (Form[i] == 'd') {
+            const unsigned d = unsigned(s[i]) - u'0';
+            if (d > 9)
+                return -1;
+            digits = (digits << 4) | d;
+        } else if (s[i] != char16_t(Form[i])) {
+            return -1;
+        }
+    }
+    return digits;
+}
+
+// The order of a list of well-formed tips: one integer per text.
+bool tipFormOrder(const QString* keys, qsizetype n, std::vector<qsizetype>& order) {
+    std::vector<std::pair<std::int64_t, qsizetype>> digits(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        digits[size_t(i)] = {tipDigits(keys[i]), i};
+        if (digits[size_t(i)].first < 0)
+            return false;
+    }
+    // Equal digits are equal texts; their positions keep them in their present order.
+    std::sort(digits.begin(), digits.end());
+    order.reserve(size_t(n));
+    for (const auto& entry : digits)
+        order.push_back(entry.second);
+    return true;
+}
+
+// The positions of keys[0 .. n) in ascending order, equal keys in their present order: exactly
+// what std::stable_sort with QString's operator< gives.
+std::vector<qsizetype> stableOrder(const QString* keys, qsizetype n) {
+    if (std::vector<qsizetype> order; tipFormOrder(keys, n, order))
+        return order;
+    std::vector<SortKey> sortKeys(static_cast<size_t>(n));
+    bool packed = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& text = keys[i];
+        const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
+        const qsizetype size = text.size();
+        SortKey& key = sortKeys[size_t(i)];
+        key.index = i;
+        for (int w = 0; w < SortWords; ++w) {
+            std::uint64_t word = 0;
+            for (int k = 0; k < 4; ++k) {
+                const qsizetype at = w * 4 + k;
+                const char16_t unit = at < size ? s[at] : u'\0';
+                // Surrogates are left to QString's own comparison.
+                packed = packed && unit < 0xD800;
+                word = (word << 16) | unit;
+            }
+            key.word[w] = word;
+        }
+    }
+    const auto textLess = [keys](qsizetype a, qsizetype b) { return keys[a] < keys[b]; };
+    if (packed) {
+        std::sort(sortKeys.begin(), sortKeys.end(), [&](const SortKey& a, const SortKey& b) {
+            for (int w = 0; w < SortWords; ++w) {
+                if (a.word[w] != b.word[w])
+                    return a.word[w] < b.word[w];
+            }
+            if (textLess(a.index, b.index))
+                return true;
+            if (textLess(b.index, a.index))
+                return false;
+            return a.index < b.index;
+        });
+    } else {
+        std::stable_sort(sortKeys.begin(), sortKeys.end(),
+                         [&](const SortKey& a, const SortKey& b) { return textLess(a.index, b.index); });
+    }
+    std::vector<qsizetype> order;
+    order.reserve(size_t(n));
+    for (const SortKey& key : sortKeys)
+        order.push_back(key.index);
+    return order;
+}
+
+template <typename T> void insertAt(std::vector<T>& v, int row, const T& value) {
+    v.insert(v.begin() + row, value);
+}
+
+} // namespace
+
+void TipLists::setModels(TipListModel* sorted, TipListModel* internal) {
+    m_sortedModel = sorted;
+    m_internalModel = internal;
+}
+
+void TipLists::beginReset(View view) {
+    if (TipListModel* m = model(view))
+        m->beginReset();
+}
+
+void TipLists::endReset(View view) {
+    if (TipListModel* m = model(view))
+        m->endReset();
+}
+
+void TipLists::resetModels() {
+    beginReset(View::Sorted);
+    endReset(View::Sorted);
+    beginReset(View::Internal);
+    endReset(View::Internal);
+}
+
+void TipLists::insertRow(View view, int row, const QString& text, std::uint64_t mask) {
+    List& l = view == View::Sorted ? m_sorted : m_internal;
+    TipListModel* m = model(view);
+    if (m)
+        m->beginInsert(row);
+    l.texts.insert(row, text);
+    insertAt(l.masks, row, mask);
+    if (m)
+        m->endInsert();
+}
+
+void TipLists::removeRow(View view, int row) {
+    List& l = view == View::Sorted ? m_sorted : m_internal;
+    TipListModel* m = model(view);
+    if (m)
+        m->beginRemove(row);
+    l.texts.removeAt(row);
+    l.masks.erase(l.masks.begin() + row);
+    if (m)
+        m->endRemove();
+}
+
+void TipLists::useKey(int index, const QString& text, int delta) {
+    if (index < 0)
+        return;
+    if (text.isEmpty()) {
+        m_emptyIndexed += delta;
+        return;
+    }
+    if (index >= IndexBitsLimit)
+        return;
+    const size_t word = size_t(index) / 64;
+    if (word >= m_usedIndexes.size())
+        m_usedIndexes.resize(word + 1, 0);
+    const std::uint64_t bit = std::uint64_t(1) << (index % 64);
+    if (delta > 0)
+        m_usedIndexes[word] |= bit;
+    else
+        m_usedIndexes[word] &= ~bit;
+}
+
+void TipLists::countText(const QString& text, int delta) {
+    if (foldingChanges(text))
+        m_foldable += delta;
+}
+
+int TipLists::firstFreeIndex() const {
+    for (size_t w = 0; w < m_usedIndexes.size(); ++w) {
+        if (m_usedIndexes[w] != ~std::uint64_t(0))
+            return int(w * 64 + size_t(std::countr_one(m_usedIndexes[w])));
+    }
+    return int(m_usedIndexes.size() * 64);
+}
 
 void TipLists::Tips_Lesen(const SettingsStore& store, bool tauschen) {
-    clear();
-    const auto entries = store.entries(Keys::Tip);
-    m_sorted.reserve(entries.size());
-    m_internal.reserve(entries.size());
-    for (const auto& entry : entries) {
-        m_sorted.append(entry.second);
-        m_internal.append(entry.second);
+    beginReset(View::Sorted);
+    beginReset(View::Internal);
+    m_sorted = {};
+    m_internal = {};
+    m_stored.clear();
+    m_usedIndexes.clear();
+    m_emptyIndexed = 0;
+    m_foldable = 0;
+
+    store.forEachEntry(Keys::Tip, [this](QByteArrayView key, const QString& text) {
+        const int index = canonicalIndexOf(key);
+        const std::uint64_t mask = TipMask::of(text);
+        m_stored.push_back({text, mask, index});
+        useKey(index, text, +1);
+        countText(text, +1);
+        m_internal.texts.append(text);
+        m_internal.masks.push_back(mask);
+    });
+    const qsizetype n = m_internal.texts.size();
+    m_sorted = m_internal;
+    m_internalIsStored = true;
+    m_order = Order::Unsorted;
+    if (m_drehenTips2) {
+        m_drehenTips2 = false;
+        std::reverse(m_internal.texts.begin(), m_internal.texts.end());
+        std::reverse(m_internal.masks.begin(), m_internal.masks.end());
+        m_internalIsStored = n < 2;
     }
-    Tips2_Drehen();
-    Tips_Sortieren(tauschen);
+    sortList(tauschen);
+    endReset(View::Internal);
+    endReset(View::Sorted);
 }
 
 void TipLists::Tips2_Drehen() {
     if (!m_drehenTips2)
         return;
     m_drehenTips2 = false;
-    std::reverse(m_internal.begin(), m_internal.end());
+    beginReset(View::Internal);
+    std::reverse(m_internal.texts.begin(), m_internal.texts.end());
+    std::reverse(m_internal.masks.begin(), m_internal.masks.end());
+    if (m_internal.texts.size() > 1)
+        m_internalIsStored = false;
+    endReset(View::Internal);
 }
 
 void TipLists::Tips_Sortieren(bool tauschen) {
-    // Case-insensitive ascending order, equal texts in their present order; folding each text once
-    // keeps the comparisons cheap for tens of thousands of tips.
-    const qsizetype n = m_sorted.size();
-    std::vector<QString> folded;
-    folded.reserve(n);
-    for (const QString& text : std::as_const(m_sorted))
-        folded.push_back(text.toCaseFolded());
-    std::vector<qsizetype> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return folded[a] < folded[b]; });
-
-    QStringList result;
-    result.reserve(n);
-    if (tauschen) {
-        for (auto it = order.rbegin(); it != order.rend(); ++it)
-            result.append(m_sorted.at(*it));
-    } else {
-        for (qsizetype i : order)
-            result.append(m_sorted.at(i));
-    }
-    m_sorted = std::move(result);
+    beginReset(View::Sorted);
+    sortList(tauschen);
+    endReset(View::Sorted);
 }
 
-void TipLists::append(const QString& text) {
-    m_sorted.append(text);
-    m_internal.append(text);
+void TipLists::sortList(bool tauschen) {
+    const Order wanted = tauschen ? Order::Descending : Order::Ascending;
+    const qsizetype n = m_sorted.texts.size();
+    if (m_foldable == 0 && m_order != Order::Unsorted) {
+        // Texts that compare equal are then the same text, so sorting a sorted list again gives the
+        // same texts in the same places, and the other direction is the reverse.
+        if (m_order != wanted) {
+            std::reverse(m_sorted.texts.begin(), m_sorted.texts.end());
+            std::reverse(m_sorted.masks.begin(), m_sorted.masks.end());
+        }
+    } else {
+        // Case-insensitive ascending order, equal texts in their present order. Only texts that
+        // folding changes are compared in their folded form.
+        std::vector<QString> folded;
+        if (m_foldable > 0) {
+            folded.reserve(size_t(n));
+            for (const QString& text : std::as_const(m_sorted.texts))
+                folded.push_back(foldingChanges(text) ? text.toCaseFolded() : text);
+        }
+        const QString* keys = m_foldable > 0 ? folded.data() : m_sorted.texts.constData();
+        const std::vector<qsizetype> order = stableOrder(keys, n);
+        List result;
+        result.texts.reserve(n);
+        result.masks.reserve(size_t(n));
+        const auto take = [&](qsizetype i) {
+            result.texts.append(m_sorted.texts.at(i));
+            result.masks.push_back(m_sorted.masks[size_t(i)]);
+        };
+        if (tauschen)
+            std::for_each(order.rbegin(), order.rend(), take);
+        else
+            std::for_each(order.begin(), order.end(), take);
+        m_sorted = std::move(result);
+    }
+    m_order = wanted;
+}
+
+void TipLists::append(const QString& text, const QString& key) {
+    const std::uint64_t mask = TipMask::of(text);
+    if (!key.isNull()) {
+        const int index = canonicalIndex(key);
+        const auto it =
+            index >= 0 && m_emptyIndexed > 0
+                ? std::find_if(m_stored.begin(), m_stored.end(), [&](const Stored& s) { return s.index == index; })
+                : m_stored.end();
+        if (it != m_stored.end()) {
+            // The store rewrote the key where it stands; the view shows the text at its end.
+            useKey(index, it->text, -1);
+            it->text = text;
+            it->mask = mask;
+            m_internalIsStored = false;
+        } else {
+            m_stored.push_back({text, TipMask::of(text), index});
+        }
+        useKey(index, text, +1);
+    } else {
+        m_internalIsStored = false;
+    }
+    countText(text, +1);
+    insertRow(View::Internal, int(m_internal.texts.size()), text, mask);
+    insertRow(View::Sorted, int(m_sorted.texts.size()), text, mask);
+    if (m_sorted.texts.size() > 1)
+        m_order = Order::Unsorted;
+}
+
+void TipLists::appendAll(const QList<QPair<QString, QString>>& tips) {
+    TipListModel* const sortedModel = m_sortedModel;
+    TipListModel* const internalModel = m_internalModel;
+    beginReset(View::Sorted);
+    beginReset(View::Internal);
+    m_sortedModel = m_internalModel = nullptr;
+    for (const auto& [text, key] : tips)
+        append(text, key);
+    m_sortedModel = sortedModel;
+    m_internalModel = internalModel;
+    endReset(View::Internal);
+    endReset(View::Sorted);
 }
 
 void TipLists::clear() {
-    m_sorted.clear();
-    m_internal.clear();
+    beginReset(View::Sorted);
+    beginReset(View::Internal);
+    m_sorted = {};
+    m_internal = {};
+    m_stored.clear();
+    m_usedIndexes.clear();
+    m_emptyIndexed = 0;
+    m_foldable = 0;
+    m_internalIsStored = true;
+    m_order = Order::Unsorted;
+    endReset(View::Internal);
+    endReset(View::Sorted);
 }
 
 void TipLists::tauschen(bool checked) {
@@ -66,4 +381,199 @@ void TipLists::tauschen(bool checked) {
         Drehen_Vormerken();
     Tips2_Drehen();
     Tips_Sortieren(checked);
+}
+
+bool TipLists::quickSortedChanges(bool tauschen) const {
+    return m_foldable == 0 && m_order == (tauschen ? Order::Descending : Order::Ascending);
+}
+
+int TipLists::sortedInsertRow(const QString& text) const {
+    // Where sorting the list with `text` appended would put it: after its equals.
+    const auto& t = m_sorted.texts;
+    const auto it = m_order == Order::Ascending
+                        ? std::upper_bound(t.begin(), t.end(), text)
+                        : std::partition_point(t.begin(), t.end(), [&](const QString& e) { return text < e; });
+    return int(it - t.begin());
+}
+
+int TipLists::sortedRowOf(const QString& text) const {
+    const auto& t = m_sorted.texts;
+    const auto it = m_order == Order::Ascending
+                        ? std::lower_bound(t.begin(), t.end(), text)
+                        : std::partition_point(t.begin(), t.end(), [&](const QString& e) { return text < e; });
+    return it != t.end() && *it == text ? int(it - t.begin()) : -1;
+}
+
+bool TipLists::contains(const QString& text) const {
+    if (m_foldable == 0 && m_order != Order::Unsorted)
+        return sortedRowOf(text) >= 0;
+    return m_sorted.texts.contains(text);
+}
+
+int TipLists::storedLowest(const QString& text, int maxIndex) const {
+    // The masks rule out nearly every other text without looking at it.
+    const std::uint64_t mask = TipMask::of(text);
+    int found = -1;
+    for (size_t p = 0; p < m_stored.size(); ++p) {
+        const Stored& s = m_stored[p];
+        if (s.mask == mask && s.index >= 0 && s.index <= maxIndex &&
+            (found < 0 || s.index < m_stored[size_t(found)].index) && s.text == text)
+            found = int(p);
+    }
+    return found;
+}
+
+void TipLists::internalFromStored() {
+    m_internal = {};
+    m_internal.texts.reserve(qsizetype(m_stored.size()));
+    m_internal.masks.reserve(m_stored.size());
+    for (const Stored& s : m_stored) {
+        m_internal.texts.append(s.text);
+        m_internal.masks.push_back(s.mask);
+    }
+    m_internalIsStored = true;
+}
+
+std::optional<TipLists::Rows> TipLists::add(SettingsStore& store, const QString& text, bool tauschen) {
+    const int index = firstFreeIndex();
+    // A key that holds the empty text is rewritten where it stands in the store's order.
+    const bool rewritten = m_emptyIndexed > 0 && std::any_of(m_stored.begin(), m_stored.end(),
+                                                             [&](const Stored& s) { return s.index == index; });
+    if (!store.write(Keys::Tip, Keys::tip(index), text))
+        return std::nullopt;
+
+    Rows rows;
+    if (rewritten || m_drehenTips2) {
+        Tips_Lesen(store, tauschen);
+        rows.internal = int(m_internal.texts.lastIndexOf(text));
+        rows.sorted = int(m_sorted.texts.indexOf(text));
+        return rows;
+    }
+    const std::uint64_t mask = TipMask::of(text);
+    m_stored.push_back({text, TipMask::of(text), index});
+    useKey(index, text, +1);
+    countText(text, +1);
+    rows.internal = int(m_internal.texts.size());
+    insertRow(View::Internal, rows.internal, text, mask);
+    if (quickSortedChanges(tauschen)) {
+        rows.sorted = sortedInsertRow(text);
+        insertRow(View::Sorted, rows.sorted, text, mask);
+    } else {
+        insertRow(View::Sorted, int(m_sorted.texts.size()), text, mask);
+        m_order = Order::Unsorted;
+        Tips_Sortieren(tauschen);
+        rows.sorted = int(m_sorted.texts.indexOf(text));
+    }
+    return rows;
+}
+
+bool TipLists::remove(SettingsStore& store, const QString& text, int maxIndex, bool tauschen) {
+    const int p = text.isEmpty() || m_drehenTips2 ? -1 : storedLowest(text, maxIndex);
+    if (p < 0) {
+        // The empty text also matches keys that are missing: the store works that out, and the
+        // lists then show what it holds, whether it deleted something or not.
+        store.removeLowestTip(Keys::Tip, text, maxIndex);
+        Tips_Lesen(store, tauschen);
+        return true;
+    }
+    const Stored gone = m_stored[size_t(p)];
+    if (!store.remove(Keys::Tip, Keys::tip(gone.index)))
+        return false;
+
+    m_stored.erase(m_stored.begin() + p);
+    useKey(gone.index, gone.text, -1);
+    countText(gone.text, -1);
+    if (m_internalIsStored) {
+        removeRow(View::Internal, p);
+    } else {
+        beginReset(View::Internal);
+        internalFromStored();
+        endReset(View::Internal);
+    }
+    const int row = quickSortedChanges(tauschen) ? sortedRowOf(text) : -1;
+    if (row >= 0) {
+        removeRow(View::Sorted, row);
+    } else {
+        beginReset(View::Sorted);
+        m_sorted = m_internal;
+        m_order = Order::Unsorted;
+        sortList(tauschen);
+        endReset(View::Sorted);
+    }
+    return true;
+}
+
+std::optional<TipLists::Rows> TipLists::replace(SettingsStore& store, const QString& oldText, const QString& newText,
+                                                int maxIndex, bool tauschen) {
+    if (oldText.isEmpty() || m_drehenTips2 || m_emptyIndexed > 0) {
+        bool ok = false;
+        {
+            SettingsStore::Transaction transaction(store);
+            store.removeLowestTip(Keys::Tip, oldText, maxIndex);
+            ok = store.write(Keys::Tip, Keys::tip(store.firstFreeTipIndex(Keys::Tip)), newText) && transaction.commit();
+        }
+        if (!ok)
+            return std::nullopt;
+        Tips_Lesen(store, tauschen);
+        return Rows{int(m_sorted.texts.indexOf(newText)), int(m_internal.texts.lastIndexOf(newText))};
+    }
+
+    const int p = storedLowest(oldText, maxIndex);
+    const Stored gone = p >= 0 ? m_stored[size_t(p)] : Stored{};
+    useKey(gone.index, gone.text, -1);
+    const int index = firstFreeIndex();
+    bool ok = false;
+    {
+        SettingsStore::Transaction transaction(store);
+        ok = (p < 0 || store.remove(Keys::Tip, Keys::tip(gone.index))) &&
+             store.write(Keys::Tip, Keys::tip(index), newText) && transaction.commit();
+    }
+    if (!ok) {
+        useKey(gone.index, gone.text, +1);
+        return std::nullopt;
+    }
+
+    const std::uint64_t mask = TipMask::of(newText);
+    if (p >= 0) {
+        m_stored.erase(m_stored.begin() + p);
+        countText(gone.text, -1);
+    }
+    m_stored.push_back({newText, mask, index});
+    useKey(index, newText, +1);
+    countText(newText, +1);
+
+    Rows rows;
+    if (m_internalIsStored) {
+        if (p >= 0)
+            removeRow(View::Internal, p);
+        rows.internal = int(m_internal.texts.size());
+        insertRow(View::Internal, rows.internal, newText, mask);
+    } else {
+        beginReset(View::Internal);
+        internalFromStored();
+        endReset(View::Internal);
+        rows.internal = int(m_internal.texts.size()) - 1;
+    }
+    const int oldRow = quickSortedChanges(tauschen) && p >= 0 ? sortedRowOf(oldText) : -1;
+    if (quickSortedChanges(tauschen) && (p < 0 || oldRow >= 0)) {
+        if (oldRow >= 0)
+            removeRow(View::Sorted, oldRow);
+        rows.sorted = sortedInsertRow(newText);
+        insertRow(View::Sorted, rows.sorted, newText, mask);
+    } else {
+        beginReset(View::Sorted);
+        m_sorted = m_internal;
+        m_order = Order::Unsorted;
+        sortList(tauschen);
+        endReset(View::Sorted);
+        rows.sorted = int(m_sorted.texts.indexOf(newText));
+    }
+    return rows;
+}
+
+bool TipLists::removeAll(SettingsStore& store) {
+    if (!store.remove(Keys::Tip))
+        return false;
+    clear();
+    return true;
 }

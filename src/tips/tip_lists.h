@@ -2,15 +2,29 @@
 
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 class SettingsStore;
+class TipListModel;
 
 // The two visible tip lists and their orders: the sorted view (Liste_Tips) and the internal-order
-// view (Liste_Tips2). Both always hold the same tip texts.
+// view (Liste_Tips2). Both always hold the same tip texts. Next to each list stands each text's
+// mask (TipMask::of), so an evaluation need not read the texts again.
+//
+// The lists also know what the store holds under section "Tip" (each text with its key, in the
+// store's own order), so that a single change is applied where it belongs instead of reading
+// and sorting everything again. The result is the same as a full reload would give.
 class TipLists {
 public:
-    const QStringList& sorted() const { return m_sorted; }
-    const QStringList& internal() const { return m_internal; }
-    int count() const { return int(m_sorted.size()); }
+    enum class View { Sorted, Internal };
+
+    const QStringList& sorted() const { return m_sorted.texts; }
+    const QStringList& internal() const { return m_internal.texts; }
+    const QStringList& texts(View view) const { return list(view).texts; }
+    const std::vector<std::uint64_t>& masks(View view) const { return list(view).masks; }
+    int count() const { return int(m_sorted.texts.size()); }
     bool reversalPending() const { return m_drehenTips2; }
 
     // Refills both lists from section "Tip" in internal order, then restores both orders.
@@ -21,15 +35,85 @@ public:
     void Tips_Sortieren(bool tauschen);
     void Drehen_Vormerken() { m_drehenTips2 = true; }
 
-    // Appends a tip text at the end of both lists (the orders are restored by the caller).
-    void append(const QString& text);
+    // Appends a tip text at the end of both lists (the orders are restored by the caller). `key`
+    // is the store key it was written under, empty when it is not in the store.
+    void append(const QString& text, const QString& key = QString());
+    // append() for many (text, key) pairs; the views are told once.
+    void appendAll(const QList<QPair<QString, QString>>& tips);
     void clear();
 
     // The whole Check_Tauschen reordering: pending reversal when checked, then both orders.
     void tauschen(bool checked);
 
+    // Whether `text` is listed.
+    bool contains(const QString& text) const;
+
+    // Where a changed tip now stands in each view.
+    struct Rows {
+        int sorted = -1;
+        int internal = -1;
+    };
+
+    // "Aufnehmen": `text` goes into the store under the first free key, then to the end of the
+    // internal view and into the sorted view. Nothing changes when the store refuses.
+    std::optional<Rows> add(SettingsStore& store, const QString& text, bool tauschen);
+    // Deleting: the lowest key 0..maxIndex holding `text` leaves the store, then the lists show the
+    // store's order again. False when the store refused (lists unchanged); for the empty text the
+    // lists are read again from the store instead.
+    bool remove(SettingsStore& store, const QString& text, int maxIndex, bool tauschen);
+    // Editing: `oldText` leaves as remove() does and `newText` comes in as add() does, in one
+    // transaction. Nothing changes when the store refuses.
+    std::optional<Rows> replace(SettingsStore& store, const QString& oldText, const QString& newText, int maxIndex,
+                                bool tauschen);
+    // Every tip leaves the store, then the lists. False when the store refused (lists unchanged).
+    bool removeAll(SettingsStore& store);
+
+    // The first index whose key "Tip<index>" holds no tip, as SettingsStore::firstFreeTipIndex finds it.
+    int firstFreeIndex() const;
+
+    // The list models shown for the two views; they hear of every row that comes or goes.
+    void setModels(TipListModel* sorted, TipListModel* internal);
+    // Tells both models that everything may have changed.
+    void resetModels();
+
 private:
-    QStringList m_sorted;
-    QStringList m_internal;
+    struct List {
+        QStringList texts;
+        std::vector<std::uint64_t> masks;
+    };
+    struct Stored {
+        QString text;
+        std::uint64_t mask = 0;
+        int index = -1; // of a key "Tip<index>" written the canonical way, else -1
+    };
+    enum class Order { Unsorted, Ascending, Descending };
+
+    const List& list(View view) const { return view == View::Sorted ? m_sorted : m_internal; }
+    TipListModel* model(View view) const { return view == View::Sorted ? m_sortedModel : m_internalModel; }
+
+    void sortList(bool tauschen);
+    void insertRow(View view, int row, const QString& text, std::uint64_t mask);
+    void removeRow(View view, int row);
+    void beginReset(View view);
+    void endReset(View view);
+    void useKey(int index, const QString& text, int delta);
+    void countText(const QString& text, int delta);
+    bool quickSortedChanges(bool tauschen) const;
+    int sortedInsertRow(const QString& text) const;
+    int sortedRowOf(const QString& text) const;
+    // The stored entry "remove" takes: lowest index 0..maxIndex holding `text`; -1 when none.
+    int storedLowest(const QString& text, int maxIndex) const;
+    void internalFromStored();
+
+    List m_sorted;
+    List m_internal;
+    std::vector<Stored> m_stored;
+    bool m_internalIsStored = true; // the internal view shows m_stored in its order
+    Order m_order = Order::Ascending;
+    int m_foldable = 0;                       // listed texts that case folding changes
+    int m_emptyIndexed = 0;                   // canonical keys holding the empty text
+    std::vector<std::uint64_t> m_usedIndexes; // bit per canonical index holding a tip
     bool m_drehenTips2 = false;
+    TipListModel* m_sortedModel = nullptr;
+    TipListModel* m_internalModel = nullptr;
 };

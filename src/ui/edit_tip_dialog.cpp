@@ -154,7 +154,9 @@ void EditTipDialog::cmd_Save_Click() {
     // The chosen entry itself goes, not a text put together again from the old row: an entry that
     // is no well-formed tip (imported from a file made elsewhere) would not be found that way, and
     // the change would keep it and add a second tip.
-    m_main.replaceEditedTip(m_oldTip, result.tipText);
+    // A change the store refused has been reported; the window stays open with what was typed.
+    if (!m_main.replaceEditedTip(m_oldTip, result.tipText))
+        return;
     accept();
 }
 

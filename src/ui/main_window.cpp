@@ -54,6 +54,7 @@ MainWindow::MainWindow(SettingsStore& store, Prompt& prompt, Platform platform, 
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    m_tips.setModels(nullptr, nullptr);
 }
 
 void MainWindow::connectHandlers() {
@@ -234,28 +235,25 @@ void MainWindow::cmd_ReMore_Click() {
 // ---------------------------------------------------------------- tip lists
 
 void MainWindow::refreshTipViews() {
-    m_tipsModel->setStringList(m_tips.sorted());
-    m_tips2Model->setStringList(m_tips.internal());
+    m_tips.resetModels();
 }
 
 void MainWindow::setTipCountPanel() {
     setStatusPanelText(3, QStringLiteral("Tipp Einträge: ") + QString::number(m_tips.count()));
 }
 
+// The list models hear of every change from m_tips itself.
 void MainWindow::Tips_Lesen() {
     m_tips.Tips_Lesen(m_store, Check_Tauschen->isChecked());
-    refreshTipViews();
     setTipCountPanel();
 }
 
 void MainWindow::Tips2_Drehen() {
     m_tips.Tips2_Drehen();
-    m_tips2Model->setStringList(m_tips.internal());
 }
 
 void MainWindow::Tips_Sortieren() {
     m_tips.Tips_Sortieren(Check_Tauschen->isChecked());
-    m_tipsModel->setStringList(m_tips.sorted());
 }
 
 void MainWindow::Drehen_Vormerken() {

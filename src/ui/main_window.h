@@ -29,6 +29,7 @@ class QWidget;
 
 class Prompt;
 class SettingsStore;
+class TipListModel;
 
 // The main window "Lotto". Controls carry their historic names as object names, members of a
 // control array as "name(index)". Handlers keep the names of control and event.
@@ -78,7 +79,8 @@ public:
     void txt_TipEingabe_KeyUp(int index, int keyCode);
     void txt_TipEingabeS_KeyUp(int keyCode);
     // Form_Ändern saved: the old tip text leaves the store, the new one takes the first free key.
-    void replaceEditedTip(const QString& oldText, const QString& newText);
+    // False when the store refused the change (nothing changed).
+    bool replaceEditedTip(const QString& oldText, const QString& newText);
     const TicketMarks& ticketMarks() const { return m_marks; }
     // ==== end of tip entry
 
@@ -188,6 +190,8 @@ private:
     // Where the last Enter went down; its release acts only there.
     const QObject* m_enterPressedOn = nullptr;
     void showTicketMark(int index);
+    // Selects `row` of a tip list and scrolls it into view.
+    void showTipRow(QListView* list, int row);
     int entryFieldIndex(const QObject* watched) const;
 
     // ---- window widths in pixels: narrow shows "Meine Tipp´s" and "Ziehung", wide all three frames
@@ -250,8 +254,8 @@ public:
     std::array<QLabel*, 98> GeTipt{};
     QListView* Liste_Tips = nullptr;
     QListView* Liste_Tips2 = nullptr;
-    QStringListModel* m_tipsModel = nullptr;
-    QStringListModel* m_tips2Model = nullptr;
+    TipListModel* m_tipsModel = nullptr;
+    TipListModel* m_tips2Model = nullptr;
     QCheckBox* Check_Tauschen = nullptr;
     QLabel* txt_Tipps = nullptr;
     QPushButton* cmd_Aufnehmen = nullptr;

@@ -91,9 +91,10 @@ void MainWindow::cmd_Ziehung_Click() {
         m_gewinnklassen->quotenLesen();
 
     // The positions are those of the list the user sees.
-    const QStringList& tips = Menue_Sort[0]->isChecked() ? m_tips.sorted() : m_tips.internal();
+    const TipLists::View shown = Menue_Sort[0]->isChecked() ? TipLists::View::Sorted : TipLists::View::Internal;
+    const QStringList& tips = m_tips.texts(shown);
     const Ziehungszahlen z = Ziehungszahlen::fromFields(fields);
-    m_trefferlisten = Tipps_Auswerten(tips, z);
+    m_trefferlisten = Tipps_Auswerten(tips, m_tips.masks(shown), z);
     for (int k = 0; k < Trefferklasse::Count; ++k)
         Label_Auswerter[k]->setText(QString::number(m_trefferlisten.counts[k]));
     setGewinnklassenstand(Gewinnklassenstand::aus(m_trefferlisten, tips.size(), z));

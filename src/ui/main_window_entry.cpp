@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 using Program::twips;
 
@@ -342,19 +343,21 @@ void MainWindow::cmd_Aufnehmen_Click() {
     }
 
     const QString& tip = result.tipText;
-    if (AddTip::isListed(m_tips.sorted(), tip) && m_prompt.show(AddTip::duplicateQuestion()) != Message::Button::Yes)
+    if (m_tips.contains(tip) && m_prompt.show(AddTip::duplicateQuestion()) != Message::Button::Yes)
         return;
 
-    // The views are brought up to date once, when both orders are restored below.
-    m_tips.append(tip);
-    m_store.write(Keys::Tip, Keys::tip(m_store.firstFreeTipIndex(Keys::Tip)), tip);
+    // The lists take the tip only once the store has it; a refused write has shown its box and
+    // leaves the entry as the user made it.
+    if (!m_tips.add(m_store, tip, Check_Tauschen->isChecked())) {
+        if (input.ticketMode)
+            cmd_Aufnehmen->setEnabled(m_marks.complete());
+        return;
+    }
     cmd_Loeschen1_Click();
     setTipCountPanel();
     if (TippEingabe[0]->isChecked())
         txt_TipEingabe[0]->setFocus();
     setZeigenEnabled(false);
-    Tips2_Drehen();
-    Tips_Sortieren();
 }
 
 // ---------------------------------------------------------------- random tip
@@ -375,18 +378,26 @@ void MainWindow::cmd_Loeschen_Click() {
     if (m_prompt.show(DeleteTips::deleteQuestion(selectedTipText())) != Message::Button::Yes)
         return;
     // Deletes what the shown list selects once the question is answered.
-    m_store.removeLowestTip(Keys::Tip, selectedTipText(), DeleteTips::MaxTipIndex);
-    Tips_Lesen();
+    QListView* list = shownList();
+    const QString tip = selectedTipText();
+    const QModelIndex current = list->currentIndex();
+    const int row = current.isValid() && list->selectionModel()->isSelected(current) ? current.row() : -1;
+    if (!m_tips.remove(m_store, tip, DeleteTips::MaxTipIndex, Check_Tauschen->isChecked()))
+        return;
+    setTipCountPanel();
     cmd_Loeschen->setEnabled(false);
     setZeigenEnabled(false);
+    // The entry that moved up into the deleted one's place (or the new last one) is selected.
+    const int rows = list->model()->rowCount();
+    if (row >= 0 && rows > 0)
+        showTipRow(list, qMin(row, rows - 1));
 }
 
 void MainWindow::Menue_Clean_Click() {
     if (m_prompt.show(DeleteTips::deleteAllQuestion()) != Message::Button::Yes)
         return;
-    m_tips.clear();
-    refreshTipViews();
-    m_store.remove(Keys::Tip);
+    if (!m_tips.removeAll(m_store))
+        return;
     cmd_Loeschen->setEnabled(false);
     for (int k = 0; k < 8; ++k)
         Label_Auswerter[k]->setText(QStringLiteral("0"));
@@ -405,14 +416,28 @@ void MainWindow::Tool_Aendern_Click() {
     dialog->open();
 }
 
-void MainWindow::replaceEditedTip(const QString& oldText, const QString& newText) {
-    m_store.removeLowestTip(Keys::Tip, oldText, DeleteTips::MaxTipIndex);
-    m_tips.Tips_Lesen(m_store, Check_Tauschen->isChecked());
-    m_tips.append(newText);
-    m_store.write(Keys::Tip, Keys::tip(m_store.firstFreeTipIndex(Keys::Tip)), newText);
+bool MainWindow::replaceEditedTip(const QString& oldText, const QString& newText) {
+    const auto rows = m_tips.replace(m_store, oldText, newText, DeleteTips::MaxTipIndex, Check_Tauschen->isChecked());
+    if (!rows)
+        return false;
     cmd_Loeschen1_Click();
     setTipCountPanel();
     setZeigenEnabled(false);
-    Tips2_Drehen();
-    Tips_Sortieren();
+    // The changed tip may land far from the old one in the sorted view: show where it went.
+    QListView* list = shownList();
+    const int row = list == Liste_Tips ? rows->sorted : rows->internal;
+    if (row >= 0)
+        showTipRow(list, row);
+    return true;
+}
+
+void MainWindow::showTipRow(QListView* list, int row) {
+    const QModelIndex index = list->model()->index(row, 0);
+    list->setCurrentIndex(index);
+    // Scrolling needs the rows laid out, which the view does anyway before it paints next; asking
+    // now would lay out every row of a long list once more.
+    QTimer::singleShot(0, list, [list, wanted = QPersistentModelIndex(index)] {
+        if (wanted.isValid())
+            list->scrollTo(wanted);
+    });
 }

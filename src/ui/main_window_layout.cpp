@@ -8,6 +8,8 @@
 #include "ui/icons.h"
 #include "ui/main_window.h"
 
+#include "tips/tip_list_model.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,7 +73,7 @@ QLineEdit* field(QWidget* parent, const QString& name, int maxLength, int left, 
     return f;
 }
 
-QListView* listView(QWidget* parent, const QString& name, QStringListModel* model) {
+QListView* listView(QWidget* parent, const QString& name, QAbstractItemModel* model) {
     auto* v = new QListView(parent);
     v->setObjectName(name);
     v->setModel(model);
@@ -181,8 +183,9 @@ void MainWindow::buildFrame2() {
     headingFont.setPixelSize(10);
     txt_Tipps->setFont(headingFont);
 
-    m_tipsModel = new QStringListModel(this);
-    m_tips2Model = new QStringListModel(this);
+    m_tipsModel = new TipListModel(m_tips, TipLists::View::Sorted, this);
+    m_tips2Model = new TipListModel(m_tips, TipLists::View::Internal, this);
+    m_tips.setModels(m_tipsModel, m_tips2Model);
     Liste_Tips = listView(Frame2, QStringLiteral("Liste_Tips"), m_tipsModel);
     Liste_Tips2 = listView(Frame2, QStringLiteral("Liste_Tips2"), m_tips2Model);
     for (QListView* list : {Liste_Tips, Liste_Tips2}) {
