@@ -29,9 +29,9 @@ int twoDigits(QStringView text) {
     return int(hi * 10 + lo);
 }
 
-constexpr int MaskBits = TipMask::Bits;
+constexpr int MaskBits = TipMask::NumberBits;
 
-// The draw as seen by masked tips. A drawn text that is not two digits below 64 cannot equal a
+// The draw as seen by masked tips. A drawn text that is not two digits below 50 cannot equal a
 // piece of such a tip and counts nothing.
 struct MaskedDraw {
     std::array<int, 6> values{};
@@ -127,7 +127,12 @@ struct Popcount {
     const Popcount popcount;
     Auswertungsergebnis result;
     const MaskedDraw draw(z);
-    const int drawnSuperzahl = z.superzahl.size() == 1 ? int(z.superzahl[0].unicode()) : -1;
+    // The top byte a masked tip needs to match the Superzahl field; ~0u matches none. The old classes
+    // compare the text at the offset with the field, so an empty field matches a tip without one;
+    // today's classes match nothing with an empty field.
+    const bool oneAscii = z.superzahl.size() == 1 && z.superzahl[0].unicode() < 0x80;
+    const unsigned nineCode = oneAscii ? TipMask::superzahlCode(z.superzahl[0].unicode()) : ~0u;
+    const unsigned eightCode = z.superzahl.isEmpty() ? 0u : nineCode;
     const qsizetype n = tips.size();
     const QString* texts = tips.constData();
     for (qsizetype i = 0; i < n; ++i) {
@@ -137,14 +142,10 @@ struct Popcount {
         int klasse = Gewinnklasse::Keine;
         if (mask != 0) {
             const int hits = draw.hits(mask, popcount);
-            if (hits >= 3) {
-                const bool superzahl = hits == 6 && QStringView(tip).mid(TipText::SuperzahlOffset, 1) == z.superzahl;
-                k = classify(hits, draw.hasZusatz(mask), superzahl);
-            }
-            // A character code never equals -1, the stand-in for a field that is not one character.
-            const bool superzahl = tip.size() > TipText::SuperzahlOffset &&
-                                   int(tip.constData()[TipText::SuperzahlOffset].unicode()) == drawnSuperzahl;
-            klasse = PrizeOf.klasse[hits][superzahl];
+            const unsigned code = TipMask::superzahlCodeOf(mask);
+            if (hits >= 3)
+                k = classify(hits, draw.hasZusatz(mask), hits == 6 && code == eightCode);
+            klasse = PrizeOf.klasse[hits][code == nineCode];
         } else {
             k = Tipp_Einstufen(tip, z);
             klasse = Tipp_Gewinnklasse(tip, z);

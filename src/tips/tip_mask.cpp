@@ -16,11 +16,20 @@ std::uint64_t of(const QString& tip) {
         const unsigned hi = s[TipText::numberOffset(i)].unicode() - u'0';
         const unsigned lo = s[TipText::numberOffset(i) + 1].unicode() - u'0';
         const unsigned value = hi * 10 + lo;
-        bad |= unsigned(hi > 9) | unsigned(lo > 9) | unsigned(value >= Bits);
-        m |= std::uint64_t(1) << (value & (Bits - 1));
+        bad |= unsigned(hi > 9) | unsigned(lo > 9) | unsigned(value >= NumberBits);
+        m |= std::uint64_t(1) << (value & 63);
     }
     // Repeated numbers would count a drawn number more than once.
-    return !bad && std::popcount(m) == TipText::NumberCount ? m : 0;
+    if (bad || std::popcount(m) != TipText::NumberCount)
+        return 0;
+    // The Superzahl travels with the numbers, so an evaluation never has to read the text.
+    if (tip.size() > TipText::SuperzahlOffset) {
+        const char16_t superzahl = s[TipText::SuperzahlOffset].unicode();
+        if (superzahl >= 0x80)
+            return 0;
+        m |= std::uint64_t(superzahlCode(superzahl)) << SuperzahlShift;
+    }
+    return m;
 }
 
 } // namespace TipMask
