@@ -30,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ++literal.counts[*k];
             literal.lists[*k].push_back(Treffer{i, tips[i]});
         }
+        if (const int g = Tipp_Gewinnklasse(tips[i], z)) {
+            ++literal.klassenCounts[g - 1];
+            literal.klassenLists[g - 1].push_back(Treffer{i, tips[i]});
+        }
     }
     if (!(fast == literal))
         std::abort();
@@ -55,12 +59,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    // A pasted draw is fifteen digits, split two by two and one.
-    const auto pasted = ClipboardDraw::parse(text);
-    if (const auto* p = std::get_if<DrawFields::Texts>(&pasted)) {
+    // A pasted draw is fifteen digits, split two by two and one; without Zusatzzahl also thirteen,
+    // with the Zusatzzahl left empty.
+    for (const bool ohneZusatzzahl : {false, true}) {
+        const auto pasted = ClipboardDraw::parse(text, ohneZusatzzahl);
+        const auto* p = std::get_if<DrawFields::Texts>(&pasted);
+        if (!p)
+            continue;
+        const bool thirteen = (*p)[6].isEmpty();
+        if (thirteen && !ohneZusatzzahl)
+            std::abort();
         QString joined;
         for (int i = 0; i < DrawFields::Count; ++i) {
-            if ((*p)[i].size() != (i < 7 ? 2 : 1))
+            const qsizetype expected = i == 6 && thirteen ? 0 : i < 7 ? 2 : 1;
+            if ((*p)[i].size() != expected)
                 std::abort();
             joined += (*p)[i];
         }
