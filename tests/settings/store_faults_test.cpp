@@ -16,31 +16,6 @@
 
 namespace {
 
-// Another process holds the store's write lock for `seconds`; returns its pid once the lock is held.
-pid_t lockInChild(const QString& path, int seconds) {
-    int ready[2];
-    if (pipe(ready) != 0)
-        return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(ready[0]);
-        sqlite3* db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
-        const int rc = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-        const char signal = rc == SQLITE_OK ? 'y' : 'n';
-        (void)!write(ready[1], &signal, 1);
-        sleep(unsigned(seconds));
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        _exit(0);
-    }
-    close(ready[1]);
-    char signal = 'n';
-    (void)!read(ready[0], &signal, 1);
-    close(ready[0]);
-    return signal == 'y' ? pid : -1;
-}
-
 TEST(SettingsStoreFaults, LockedByAnotherProcessWaitsThenReportsAndLosesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath("store.sqlite");
@@ -50,7 +25,7 @@ TEST(SettingsStoreFaults, LockedByAnotherProcessWaitsThenReportsAndLosesNothing)
     QStringList reports;
     store.setWriteFailureHandler([&](const QString& error) { reports.append(error); });
 
-    const pid_t child = lockInChild(path, 5);
+    const pid_t child = StoreFaults::holdInChild(path, 5, false);
     ASSERT_GT(child, 0);
     QElapsedTimer waited;
     waited.start();
@@ -74,7 +49,7 @@ TEST(SettingsStoreFaults, ShortLockIsWaitedOutSilently) {
     ASSERT_TRUE(store.open(path).ok);
     bool reported = false;
     store.setWriteFailureHandler([&](const QString&) { reported = true; });
-    const pid_t child = lockInChild(path, 1);
+    const pid_t child = StoreFaults::holdInChild(path, 1, false);
     ASSERT_GT(child, 0);
     EXPECT_TRUE(store.write("Tolls", "Sort", "1"));
     EXPECT_FALSE(reported);
