@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -83,6 +84,38 @@ std::int64_t tipDigits(const QString& text) {
     return digits;
 }
 
+// Sorts (digits, position) pairs by their digits, stable: four counting passes over 13 bits each
+// of the 52 bits that 13 digits take. A few times faster than a comparison sort at 30,000 tips.
+void sortByDigits(std::vector<std::pair<std::int64_t, qsizetype>>& entries) {
+    constexpr int Bits = 13;
+    constexpr int Passes = 4;
+    constexpr size_t Buckets = size_t(1) << Bits;
+    static_assert(Bits * Passes >= 13 * 4);
+    if (entries.size() < 1000) {
+        // Positions break ties, so this order is the stable one too.
+        std::sort(entries.begin(), entries.end());
+        return;
+    }
+    std::vector<size_t> starts(Buckets * Passes, 0);
+    for (const auto& entry : entries) {
+        for (int pass = 0; pass < Passes; ++pass)
+            ++starts[size_t(pass) * Buckets + ((std::uint64_t(entry.first) >> (pass * Bits)) & (Buckets - 1))];
+    }
+    std::vector<std::pair<std::int64_t, qsizetype>> sorted(entries.size());
+    for (int pass = 0; pass < Passes; ++pass) {
+        size_t* start = starts.data() + size_t(pass) * Buckets;
+        // A pass whose bits are the same for every entry would leave the order as it is.
+        if (std::count(start, start + Buckets, entries.size()) == 1)
+            continue;
+        size_t sum = 0;
+        for (size_t b = 0; b < Buckets; ++b)
+            sum += std::exchange(start[b], sum);
+        for (const auto& entry : entries)
+            sorted[start[(std::uint64_t(entry.first) >> (pass * Bits)) & (Buckets - 1)]++] = entry;
+        entries.swap(sorted);
+    }
+}
+
 // The order of a list of well-formed tips: one integer per text.
 bool tipFormOrder(const QString* keys, qsizetype n, std::vector<qsizetype>& order) {
     std::vector<std::pair<std::int64_t, qsizetype>> digits(static_cast<size_t>(n));
@@ -91,8 +124,8 @@ bool tipFormOrder(const QString* keys, qsizetype n, std::vector<qsizetype>& orde
         if (digits[size_t(i)].first < 0)
             return false;
     }
-    // Equal digits are equal texts; their positions keep them in their present order.
-    std::sort(digits.begin(), digits.end());
+    // Equal digits are equal texts; a stable sort keeps them in their present order.
+    sortByDigits(digits);
     order.reserve(size_t(n));
     for (const auto& entry : digits)
         order.push_back(entry.second);

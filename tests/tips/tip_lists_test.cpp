@@ -1,9 +1,14 @@
 #include "settings/settings_store.h"
 #include "tips/tip_lists.h"
 
+#include "tips/tip_mask.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -78,6 +83,40 @@ TEST_F(TipListsTest, AppendGoesToTheEndOfBothLists) {
     EXPECT_EQ(lists.internal(), QStringList({B, A}));
     lists.Tips_Sortieren(false);
     EXPECT_EQ(lists.sorted(), QStringList({A, B}));
+}
+
+TEST_F(TipListsTest, ManyTipsReadAreSortedAsATextSortSortsThem) {
+    // Every digit of the form varies (numbers up to 99 are not valid tips but sort by their digits
+    // all the same), and a small pool makes equal tips common.
+    std::mt19937 rng(1212);
+    const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    QStringList pool;
+    for (int i = 0; i < 1500; ++i) {
+        QString text;
+        for (int k = 0; k < 6; ++k)
+            text += QStringLiteral("%1  ").arg(below(100), 2, 10, QLatin1Char('0'));
+        pool.append(text + QStringLiteral("- ") + QString::number(below(10)));
+    }
+    QStringList stored;
+    for (int i = 0; i < 5000; ++i)
+        stored.append(pool.at(below(int(pool.size()))));
+    {
+        SettingsStore::Transaction t(store);
+        storeTips(stored);
+        ASSERT_TRUE(t.commit());
+    }
+    QStringList expected = stored;
+    std::stable_sort(expected.begin(), expected.end());
+    for (const bool tauschen : {false, true}) {
+        lists.Tips_Lesen(store, tauschen);
+        QStringList want = expected;
+        if (tauschen)
+            std::reverse(want.begin(), want.end());
+        ASSERT_EQ(lists.sorted(), want) << "getauscht " << tauschen;
+        ASSERT_EQ(lists.internal(), stored);
+        for (qsizetype i = 0; i < want.size(); ++i)
+            ASSERT_EQ(lists.masks(TipLists::View::Sorted)[size_t(i)], TipMask::of(want[i])) << "row " << i;
+    }
 }
 
 } // namespace
