@@ -1,6 +1,7 @@
 // Adding, deleting and editing one tip in a full list, through a real main window.
 #include "bench_support.h"
 
+#include "draw/draw_fields.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
 #include "ui/edit_tip_dialog.h"
@@ -104,6 +105,36 @@ static void BM_AddTip(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AddTip)->Arg(29999)->Unit(benchmark::kMillisecond);
+
+// The first tip added after an evaluation: the window still holds that evaluation's result.
+static void BM_AddTipAfterEvaluation(benchmark::State& state) {
+    Fixture fixture(int(state.range(0)));
+    MainWindow& w = fixture.window();
+    const char* const draw[] = {"03", "05", "10", "14", "25", "49", "07", "3"};
+    for (int i = 0; i < DrawFields::Count; ++i)
+        w.txt_TipEingabe[DrawFields::First + i]->setText(QString::fromLatin1(draw[i]));
+    const char* const numbers[] = {"7", "23", "5", "49", "12", "31"};
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.cmd_Ziehung_Click();
+        if (!w.cmd_Zeigen[0]->isEnabled())
+            state.SkipWithError("no evaluation");
+        for (int i = 0; i < 6; ++i)
+            w.txt_TipEingabe[i]->setText(QString::fromLatin1(numbers[i]));
+        w.txt_TipEingabeS->setCurrentIndex(5);
+        state.ResumeTiming();
+
+        w.cmd_Aufnehmen->click();
+
+        state.PauseTiming();
+        if (w.tipLists().count() != state.range(0) + 1)
+            state.SkipWithError("tip not added");
+        fixture.store().remove(Keys::Tip, Keys::tip(int(state.range(0))));
+        w.Tips_Lesen();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddTipAfterEvaluation)->Arg(29999)->Unit(benchmark::kMillisecond);
 
 static void BM_DeleteTip(benchmark::State& state) {
     Fixture fixture(int(state.range(0)));

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,23 +25,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The fast evaluation gives exactly the literal comparison's result.
     const Ziehungszahlen z = Ziehungszahlen::fromFields(fields);
     const Auswertungsergebnis fast = Tipps_Auswerten(tips, z);
-    Auswertungsergebnis literal;
+    std::array<int, Trefferklasse::Count> counts{};
+    std::array<Trefferliste, Trefferklasse::Count> lists;
+    std::array<int, Gewinnklasse::Count> klassenCounts{};
+    std::array<Trefferliste, Gewinnklasse::Count> klassenLists;
     for (int i = 0; i < tips.size(); ++i) {
         if (const auto k = Tipp_Einstufen(tips[i], z)) {
-            ++literal.counts[*k];
-            literal.lists[*k].push_back(Treffer{i, tips[i]});
+            ++counts[*k];
+            lists[*k].push_back(Treffer{i, tips[i]});
         }
         if (const int g = Tipp_Gewinnklasse(tips[i], z)) {
-            ++literal.klassenCounts[g - 1];
-            literal.klassenLists[g - 1].push_back(Treffer{i, tips[i]});
+            ++klassenCounts[g - 1];
+            klassenLists[g - 1].push_back(Treffer{i, tips[i]});
         }
     }
-    if (!(fast == literal))
+    if (fast.counts != counts || fast.klassenCounts != klassenCounts)
         std::abort();
+    for (int k = 0; k < Gewinnklasse::Count; ++k) {
+        if (fast.klassenliste(k) != klassenLists[k])
+            std::abort();
+    }
     for (int k = 0; k < Trefferklasse::Count; ++k) {
-        const Message list = HitListText::Trefferliste_Zeigen(k, QString::number(fast.counts[k]), fast.lists[k]);
+        const Trefferliste fastList = fast.liste(k);
+        if (fastList != lists[k])
+            std::abort();
+        const Message list = HitListText::Trefferliste_Zeigen(k, QString::number(fast.counts[k]), fastList);
         qsizetype breaks = 2 + fast.counts[k];
-        for (const Treffer& t : fast.lists[k])
+        for (const Treffer& t : fastList)
             breaks += t.tip.count(QLatin1Char('\r'));
         if (fast.counts[k] > 0 && list.text.count(QLatin1Char('\r')) != breaks)
             std::abort();

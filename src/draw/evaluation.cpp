@@ -3,6 +3,7 @@
 #include "tips/tip_mask.h"
 #include "tips/tip_text.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -53,9 +54,8 @@ struct MaskedDraw {
         zusatz = v < MaskBits ? v : -1;
     }
 
-    template <typename Popcount> [[gnu::always_inline]] int hits(quint64 tip, Popcount popcount) const {
-        if (distinct)
-            return popcount(tip & mask);
+    // Hits of a draw with a number twice: each drawn number counts on its own.
+    int eachHits(quint64 tip) const {
         int count = 0;
         for (int v : values)
             count += v >= 0 ? int((tip >> v) & 1) : 0;
@@ -114,52 +114,104 @@ int Tipp_Gewinnklasse(QStringView tip, const Ziehungszahlen& z) {
 
 namespace {
 
-struct Popcount {
-    [[gnu::always_inline]] int operator()(quint64 x) const { return std::popcount(x); }
+// Hits of a masked tip against a draw of six different numbers.
+struct DistinctHits {
+    quint64 drawn;
+    [[gnu::always_inline]] int operator()(quint64 tip) const { return std::popcount(tip & drawn); }
 };
 
-// The classification loop, for the eight hit classes and today's nine prize classes at once. Each
-// tip: the hits of the six drawn numbers from its mask, the Zusatzzahl and the Superzahl compared
-// where the class needs them; a text without a mask is compared piece by piece.
-// Inlined into each caller so that it is built for that caller's instruction set.
+// Hits against a draw holding a number twice.
+struct EachHits {
+    const MaskedDraw& draw;
+    [[gnu::always_inline]] int operator()(quint64 tip) const { return draw.eachHits(tip); }
+};
+
+// Tips looked at per round of the first pass.
+constexpr int Block = 1024;
+
+// A tip in at least one class, with its classes (NoClass, Gewinnklasse::Keine for none).
+struct Found {
+    int position;
+    qint8 klasse;
+    qint8 gewinnklasse;
+};
+
+// The classification, for the eight hit classes and today's nine prize classes at once, in two
+// passes over each block of tips. The first looks at every mask and keeps the position of each tip
+// that may be in a class: two hits with the Superzahl or more, or no mask. Only those are then
+// sorted into their classes; the Zusatzzahl, the old classes' Superzahl and a text without a mask
+// (compared piece by piece) are looked at there. Each class's positions are made in one piece once
+// its count is known. Inlined into each caller so that it is built for that caller's instruction set.
+template <typename Hits>
 [[gnu::always_inline]] inline Auswertungsergebnis evaluate(const QStringList& tips, const std::uint64_t* masks,
-                                                           const Ziehungszahlen& z) {
-    const Popcount popcount;
-    Auswertungsergebnis result;
-    const MaskedDraw draw(z);
+                                                           const Ziehungszahlen& z, const MaskedDraw& draw, Hits hits) {
     // The top byte a masked tip needs to match the Superzahl field; ~0u matches none. The old classes
     // compare the text at the offset with the field, so an empty field matches a tip without one;
     // today's classes match nothing with an empty field.
     const bool oneAscii = z.superzahl.size() == 1 && z.superzahl[0].unicode() < 0x80;
     const unsigned nineCode = oneAscii ? TipMask::superzahlCode(z.superzahl[0].unicode()) : ~0u;
     const unsigned eightCode = z.superzahl.isEmpty() ? 0u : nineCode;
+
+    Auswertungsergebnis result;
+    result.tips = tips;
     const qsizetype n = tips.size();
     const QString* texts = tips.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QString& tip = texts[i];
-        const quint64 mask = masks[i];
-        std::optional<int> k;
-        int klasse = Gewinnklasse::Keine;
-        if (mask != 0) {
-            const int hits = draw.hits(mask, popcount);
-            const unsigned code = TipMask::superzahlCodeOf(mask);
-            if (hits >= 3)
-                k = classify(hits, draw.hasZusatz(mask), hits == 6 && code == eightCode);
-            klasse = PrizeOf.klasse[hits][code == nineCode];
-        } else {
-            k = Tipp_Einstufen(tip, z);
-            klasse = Tipp_Gewinnklasse(tip, z);
+    std::vector<Found> found;
+    found.reserve(size_t(n / 16 + 16));
+    int chosen[Block];
+    for (qsizetype start = 0; start < n; start += Block) {
+        const int size = int(std::min<qsizetype>(Block, n - start));
+        const std::uint64_t* block = masks + start;
+        int count = 0;
+        for (int j = 0; j < size; ++j) {
+            const quint64 mask = block[j];
+            const int score = hits(mask) * 2 + int(TipMask::superzahlCodeOf(mask) == nineCode);
+            // Rarely taken: about one tip in thirty.
+            if (__builtin_expect((score >= 5) | (mask == 0), 0))
+                chosen[count++] = j;
         }
-        if (k) {
-            ++result.counts[*k];
-            result.lists[*k].push_back(Treffer{int(i), tip});
-        }
-        if (klasse != Gewinnklasse::Keine) {
-            ++result.klassenCounts[klasse - 1];
-            result.klassenLists[klasse - 1].push_back(Treffer{int(i), tip});
+        for (int c = 0; c < count; ++c) {
+            const qsizetype i = start + chosen[c];
+            const quint64 mask = masks[i];
+            int klasse = NoClass;
+            int gewinnklasse = Gewinnklasse::Keine;
+            if (mask != 0) {
+                const int h = hits(mask);
+                const unsigned code = TipMask::superzahlCodeOf(mask);
+                if (h >= 3)
+                    klasse = ClassOf[h][h == 6 ? code == eightCode : draw.hasZusatz(mask)];
+                gewinnklasse = PrizeOf.klasse[h][code == nineCode];
+            } else {
+                klasse = Tipp_Einstufen(texts[i], z).value_or(NoClass);
+                gewinnklasse = Tipp_Gewinnklasse(texts[i], z);
+            }
+            if (klasse != NoClass)
+                ++result.counts[klasse];
+            if (gewinnklasse != Gewinnklasse::Keine)
+                ++result.klassenCounts[gewinnklasse - 1];
+            found.push_back(Found{int(i), qint8(klasse), qint8(gewinnklasse)});
         }
     }
+
+    for (int k = 0; k < Trefferklasse::Count; ++k)
+        result.positions[k].reserve(size_t(result.counts[k]));
+    for (int k = 0; k < Gewinnklasse::Count; ++k)
+        result.klassenPositions[k].reserve(size_t(result.klassenCounts[k]));
+    for (const Found& f : found) {
+        if (f.klasse != NoClass)
+            result.positions[f.klasse].push_back(f.position);
+        if (f.gewinnklasse != Gewinnklasse::Keine)
+            result.klassenPositions[f.gewinnklasse - 1].push_back(f.position);
+    }
     return result;
+}
+
+[[gnu::always_inline]] inline Auswertungsergebnis evaluate(const QStringList& tips, const std::uint64_t* masks,
+                                                           const Ziehungszahlen& z) {
+    const MaskedDraw draw(z);
+    if (draw.distinct)
+        return evaluate(tips, masks, z, draw, DistinctHits{draw.mask});
+    return evaluate(tips, masks, z, draw, EachHits{draw});
 }
 
 // The same loop built for processors with the popcount instruction, taken when the running one has it.
@@ -196,4 +248,49 @@ Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahle
     for (const QString& tip : tips)
         masks.push_back(TipMask::of(tip));
     return Tipps_Auswerten(tips, masks, z);
+}
+
+namespace {
+
+const QString& textAt(const QStringList& tips, int position) {
+    static const QString none;
+    return position >= 0 && position < tips.size() ? tips.at(position) : none;
+}
+
+template <size_t N>
+bool sameLists(const QStringList& a, const std::array<std::vector<int>, N>& positionsA, const QStringList& b,
+               const std::array<std::vector<int>, N>& positionsB) {
+    if (positionsA != positionsB)
+        return false;
+    for (const std::vector<int>& positions : positionsA) {
+        for (int p : positions) {
+            if (textAt(a, p) != textAt(b, p))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Trefferliste Trefferliste_Aus(const QStringList& tips, const std::vector<int>& positions) {
+    Trefferliste list;
+    list.reserve(positions.size());
+    for (int p : positions)
+        list.push_back(Treffer{p, textAt(tips, p)});
+    return list;
+}
+
+Trefferliste Auswertungsergebnis::liste(int k) const {
+    return Trefferliste_Aus(tips, positions[size_t(k)]);
+}
+
+Trefferliste Auswertungsergebnis::klassenliste(int index) const {
+    return Trefferliste_Aus(tips, klassenPositions[size_t(index)]);
+}
+
+bool Auswertungsergebnis::operator==(const Auswertungsergebnis& other) const {
+    return counts == other.counts && klassenCounts == other.klassenCounts &&
+           sameLists(tips, positions, other.tips, other.positions) &&
+           sameLists(tips, klassenPositions, other.tips, other.klassenPositions);
 }

@@ -28,14 +28,28 @@ struct Treffer {
 // The tips of one class in ascending position.
 using Trefferliste = std::vector<Treffer>;
 
-// The result of one evaluation: a count and a hit list per class, for the eight hit classes and
-// for today's nine prize classes (index k − 1 holds Gewinnklasse k).
+// The tips at `positions` of `tips` with their texts; a position outside the list gets an empty text.
+Trefferliste Trefferliste_Aus(const QStringList& tips, const std::vector<int>& positions);
+
+// The result of one evaluation: per class its count and the positions of its tips in the
+// evaluation list, ascending, for the eight hit classes and for today's nine prize classes (index
+// k − 1 holds Gewinnklasse k). The texts stay in one shared copy of the evaluated list and are read
+// only when a class's list is asked for, so they are the evaluated ones even after the tips change.
+// While a result is kept, the first change to the evaluated list copies that list (one pointer per tip).
 struct Auswertungsergebnis {
+    QStringList tips;
     std::array<int, Trefferklasse::Count> counts{};
-    std::array<Trefferliste, Trefferklasse::Count> lists;
+    std::array<std::vector<int>, Trefferklasse::Count> positions;
     std::array<int, Gewinnklasse::Count> klassenCounts{};
-    std::array<Trefferliste, Gewinnklasse::Count> klassenLists;
-    bool operator==(const Auswertungsergebnis&) const = default;
+    std::array<std::vector<int>, Gewinnklasse::Count> klassenPositions;
+
+    // The tips of hit class k (0 … 7) with their texts.
+    Trefferliste liste(int k) const;
+    // The tips of prize class index + 1 with their texts.
+    Trefferliste klassenliste(int index) const;
+
+    // Equal counts and positions with equal texts there; the texts of tips in no class play no part.
+    bool operator==(const Auswertungsergebnis& other) const;
 };
 
 // Classifies one tip text by comparing it piece by piece with the draw: the two characters at
@@ -49,8 +63,8 @@ std::optional<int> Tipp_Einstufen(QStringView tip, const Ziehungszahlen& z);
 // Superzahl field. An empty Superzahl field matches nothing; the Zusatzzahl plays no part.
 int Tipp_Gewinnklasse(QStringView tip, const Ziehungszahlen& z);
 
-// Classifies every tip of the evaluation list, in list order and in one pass for both sets of
-// classes. Gives exactly the result of Tipp_Einstufen and Tipp_Gewinnklasse on every entry.
+// Classifies every tip of the evaluation list for both sets of classes at once. Gives exactly the
+// result of Tipp_Einstufen and Tipp_Gewinnklasse on every entry.
 Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const Ziehungszahlen& z);
 // The same with each tip's mask (TipMask::of) already at hand, as the tip lists keep them.
 Auswertungsergebnis Tipps_Auswerten(const QStringList& tips, const std::vector<std::uint64_t>& masks,

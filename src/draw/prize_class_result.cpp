@@ -5,7 +5,8 @@
 Gewinnklassenstand Gewinnklassenstand::aus(const Auswertungsergebnis& ergebnis, qint64 tipps, const Ziehungszahlen& z) {
     Gewinnklassenstand stand;
     stand.anzahl = ergebnis.klassenCounts;
-    stand.listen = ergebnis.klassenLists;
+    stand.positionen = ergebnis.klassenPositions;
+    stand.texte = ergebnis.tips;
     stand.tipps = tipps;
     stand.ziehung = ziehungText(z);
     return stand;
@@ -35,6 +36,6 @@ Message Gewinnklassenstand::liste(int klasse) const {
                              Message::Icon::Information);
     return Message::info(
         QStringLiteral("Auflistung der Gewinnklasse %1 (%2)\r\r").arg(klasse).arg(Gewinnklasse::bedingung(klasse)) +
-            HitListText::lines(listen[klasse - 1]),
+            HitListText::lines(Trefferliste_Aus(texte, positionen[klasse - 1])),
         QStringLiteral("Trefferliste"), Message::Icon::Information);
 }

@@ -5,16 +5,19 @@
 #include "draw/prize_classes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <vector>
 
 // What one evaluation gives by today's prize classes, as the window "Gewinnklassen" shows it.
 // A default-made value is the empty state: no evaluation, or the tips changed since.
 struct Gewinnklassenstand {
-    std::array<int, Gewinnklasse::Count> anzahl{};        // index k − 1 holds class k
-    std::array<Trefferliste, Gewinnklasse::Count> listen; // positions in the evaluation list
-    qint64 tipps = 0;                                     // the tips evaluated
-    QString ziehung;                                      // the evaluated draw in words; empty when none
+    std::array<int, Gewinnklasse::Count> anzahl{};                // index k − 1 holds class k
+    std::array<std::vector<int>, Gewinnklasse::Count> positionen; // in the evaluation list, ascending
+    QStringList texte;                                            // the evaluation list, read when a class is listed
+    qint64 tipps = 0;                                             // the tips evaluated
+    QString ziehung;                                              // the evaluated draw in words; empty when none
 
     static Gewinnklassenstand aus(const Auswertungsergebnis& ergebnis, qint64 tipps, const Ziehungszahlen& z);
 

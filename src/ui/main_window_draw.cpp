@@ -109,7 +109,7 @@ void MainWindow::cmd_Ziehung_Click() {
 
 void MainWindow::Trefferliste_Zeigen(int klasse) {
     m_prompt.show(
-        HitListText::Trefferliste_Zeigen(klasse, Label_Auswerter[klasse]->text(), m_trefferlisten.lists[klasse]));
+        HitListText::Trefferliste_Zeigen(klasse, Label_Auswerter[klasse]->text(), m_trefferlisten.liste(klasse)));
 }
 
 // ---------------------------------------------------------------- counters

@@ -30,7 +30,7 @@ TEST_P(TippEinstufen, SortsIntoItsClass) {
     for (int k = 0; k < Trefferklasse::Count; ++k) {
         const bool in = c.klasse == k;
         EXPECT_EQ(a.counts[k], in ? 1 : 0) << "class " << k;
-        EXPECT_EQ(a.lists[k], (in ? Trefferliste{{0, c.tip}} : Trefferliste{})) << "class " << k;
+        EXPECT_EQ(a.liste(k), (in ? Trefferliste{{0, c.tip}} : Trefferliste{})) << "class " << k;
     }
 }
 
@@ -70,9 +70,46 @@ TEST(TippsAuswerten, KeepsListPositionsAndCountsDuplicates) {
     const QString none = "01  02  04  06  07  08  - 5";
     const Auswertungsergebnis a = Tipps_Auswerten({six, six, none, three, none, three}, draw());
     EXPECT_EQ(a.counts, (std::array<int, 8>{2, 0, 0, 0, 0, 0, 0, 2}));
-    EXPECT_EQ(a.lists[7], (Trefferliste{{0, six}, {1, six}}));
-    EXPECT_EQ(a.lists[0], (Trefferliste{{3, three}, {5, three}}));
-    EXPECT_TRUE(a.lists[1].empty());
+    EXPECT_EQ(a.liste(7), (Trefferliste{{0, six}, {1, six}}));
+    EXPECT_EQ(a.liste(0), (Trefferliste{{3, three}, {5, three}}));
+    EXPECT_TRUE(a.liste(1).empty());
+}
+
+// The lists give the texts as they were evaluated, even after the evaluated list has changed.
+TEST(TippsAuswerten, ListsKeepTheEvaluatedTexts) {
+    const QString six = "03  11  17  28  40  49  - 5";
+    const QString three = "03  11  17  22  33  44  - 5";
+    QStringList tips{six, "01  02  04  06  07  08  - 5", three};
+    const Auswertungsergebnis a = Tipps_Auswerten(tips, draw());
+    tips[0] = "changed";
+    tips.removeLast();
+    EXPECT_EQ(a.liste(7), (Trefferliste{{0, six}}));
+    EXPECT_EQ(a.liste(0), (Trefferliste{{2, three}}));
+    EXPECT_EQ(a.klassenliste(0), (Trefferliste{{0, six}}));
+    EXPECT_EQ(a.klassenliste(6), (Trefferliste{{2, three}}));
+}
+
+// Two results are equal when their counts, their positions and the texts there are.
+TEST(TippsAuswerten, EqualResultsHaveEqualListsAndCounts) {
+    const QString three = "03  11  17  22  33  44  - 1";
+    const Auswertungsergebnis a = Tipps_Auswerten({three, "01  02  04  06  07  08  - 5"}, draw());
+    Auswertungsergebnis b = a;
+    b.tips[1] = "in no class";
+    EXPECT_EQ(b, a);
+    b.tips[0] = "03  11  17  22  33  45  - 1";
+    EXPECT_NE(b, a);
+    b = a;
+    b.positions[0] = {1};
+    EXPECT_NE(b, a);
+    b = a;
+    b.klassenPositions[7] = {1};
+    EXPECT_NE(b, a);
+    b = a;
+    b.counts[0] = 2;
+    EXPECT_NE(b, a);
+    b = a;
+    b.klassenCounts[7] = 0;
+    EXPECT_NE(b, a);
 }
 
 TEST(TippsAuswerten, EmptyListGivesNothing) {
@@ -166,14 +203,40 @@ public:
         }
         const int zusatz = chance(50) ? numbers[uniform(0, 5)] : uniform(1, 49);
         z.zusatzzahl = chance(85) ? two(zusatz) : drawText(zusatz);
-        const int s = uniform(0, 12);
-        z.superzahl = s < 10 ? QString::number(s) : s == 10 ? QString() : s == 11 ? "55" : "x";
+        // "µ" (U+00B5) is no ASCII character, but its code with the top bit set is that of "5".
+        const int s = uniform(0, 13);
+        z.superzahl = s < 10 ? QString::number(s) : s == 10 ? QString() : s == 11 ? "55" : s == 12 ? "x" : "µ";
         return z;
     }
 
 private:
     std::mt19937 m_rng;
 };
+
+// Every count and every list of an evaluation, with its texts.
+struct Listen {
+    std::array<int, Trefferklasse::Count> counts{};
+    std::array<Trefferliste, Trefferklasse::Count> lists;
+    std::array<int, Gewinnklasse::Count> klassenCounts{};
+    std::array<Trefferliste, Gewinnklasse::Count> klassenLists;
+    bool operator==(const Listen&) const = default;
+};
+
+void PrintTo(const Listen& l, std::ostream* os) {
+    *os << ::testing::PrintToString(l.counts) << ' ' << ::testing::PrintToString(l.lists) << ' '
+        << ::testing::PrintToString(l.klassenCounts) << ' ' << ::testing::PrintToString(l.klassenLists);
+}
+
+Listen listenOf(const Auswertungsergebnis& a) {
+    Listen l;
+    l.counts = a.counts;
+    l.klassenCounts = a.klassenCounts;
+    for (int k = 0; k < Trefferklasse::Count; ++k)
+        l.lists[k] = a.liste(k);
+    for (int k = 0; k < Gewinnklasse::Count; ++k)
+        l.klassenLists[k] = a.klassenliste(k);
+    return l;
+}
 
 TEST(TippsAuswerten, EqualsTheLiteralComparisonForEveryText) {
     Generator gen(20260722);
@@ -188,7 +251,7 @@ TEST(TippsAuswerten, EqualsTheLiteralComparisonForEveryText) {
             tips.append(gen.chance(30) ? gen.malformed(tip) : tip);
         }
 
-        Auswertungsergebnis literal;
+        Listen literal;
         for (int i = 0; i < tips.size(); ++i) {
             if (const auto k = Tipp_Einstufen(tips[i], z)) {
                 ++literal.counts[*k];
@@ -199,7 +262,7 @@ TEST(TippsAuswerten, EqualsTheLiteralComparisonForEveryText) {
                 literal.klassenLists[g - 1].push_back({i, tips[i]});
             }
         }
-        const Auswertungsergebnis fast = Tipps_Auswerten(tips, z);
+        const Listen fast = listenOf(Tipps_Auswerten(tips, z));
         ASSERT_EQ(fast, literal) << "round " << round;
         for (int k = 0; k < Trefferklasse::Count; ++k)
             seen[k] += literal.counts[k];

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 
 // Readable failure output for the draw tests.
@@ -28,5 +30,16 @@ inline void PrintTo(const Message& m, std::ostream* os) {
 inline void PrintTo(const Treffer& t, std::ostream* os) {
     *os << '{' << t.position << ", ";
     PrintTo(t.tip, os);
+    *os << '}';
+}
+
+// Counts and lists with their texts, class by class.
+inline void PrintTo(const Auswertungsergebnis& a, std::ostream* os) {
+    *os << "Auswertungsergebnis{";
+    for (int k = 0; k < Trefferklasse::Count; ++k)
+        *os << "\n  class " << k << ": " << a.counts[k] << ' ' << ::testing::PrintToString(a.liste(k));
+    for (int k = 0; k < Gewinnklasse::Count; ++k)
+        *os << "\n  Gewinnklasse " << k + 1 << ": " << a.klassenCounts[k] << ' '
+            << ::testing::PrintToString(a.klassenliste(k));
     *os << '}';
 }

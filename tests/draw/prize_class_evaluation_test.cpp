@@ -35,7 +35,7 @@ TEST_P(TippGewinnklasse, SortsIntoTodaysClass) {
     for (int k = 1; k <= Gewinnklasse::Count; ++k) {
         const bool in = c.klasse == k;
         EXPECT_EQ(a.klassenCounts[k - 1], in ? 1 : 0) << "class " << k;
-        EXPECT_EQ(a.klassenLists[k - 1], (in ? Trefferliste{{1, c.tip}} : Trefferliste{})) << "class " << k;
+        EXPECT_EQ(a.klassenliste(k - 1), (in ? Trefferliste{{1, c.tip}} : Trefferliste{})) << "class " << k;
     }
 }
 
@@ -197,7 +197,8 @@ TEST(PrizeClassCounts, EqualALiteralRecountOverRealDraws) {
         }
         const Auswertungsergebnis a = Tipps_Auswerten(texts, z);
         ASSERT_EQ(a.klassenCounts, counts) << d.date.toString(Qt::ISODate).toStdString();
-        ASSERT_EQ(a.klassenLists, lists) << d.date.toString(Qt::ISODate).toStdString();
+        for (int k = 0; k < Gewinnklasse::Count; ++k)
+            ASSERT_EQ(a.klassenliste(k), lists[k]) << d.date.toString(Qt::ISODate).toStdString() << " class " << k + 1;
         for (int k = 0; k < Gewinnklasse::Count; ++k)
             overall[k] += counts[k];
     }

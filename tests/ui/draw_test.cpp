@@ -171,7 +171,7 @@ void DrawTest::evaluationRefusalsOfTheDrawCheck() {
     QCOMPARE(drawFields(w), after);
     QCOMPARE(counters(w, 0), QStringList({"4", "1", "0", "0", "0", "0", "0", "0"}));
     QVERIFY(!tw.store().contains(Keys::Ziehung, Keys::zahl(0)));
-    QVERIFY(w.trefferlisten().lists[7].empty());
+    QVERIFY(w.trefferlisten().liste(7).empty());
 }
 
 void DrawTest::evaluationUsesPositionsOfTheShownList() {
@@ -183,24 +183,24 @@ void DrawTest::evaluationUsesPositionsOfTheShownList() {
 
     tw.prompt().answerOk();
     w.cmd_Ziehung->click();
-    QCOMPARE(w.trefferlisten().lists[0], (Trefferliste{{2, T0}, {3, T0}}));
-    QCOMPARE(w.trefferlisten().lists[1], (Trefferliste{{1, T1}}));
-    QCOMPARE(w.trefferlisten().lists[7], (Trefferliste{{4, T7}}));
+    QCOMPARE(w.trefferlisten().liste(0), (Trefferliste{{2, T0}, {3, T0}}));
+    QCOMPARE(w.trefferlisten().liste(1), (Trefferliste{{1, T1}}));
+    QCOMPARE(w.trefferlisten().liste(7), (Trefferliste{{4, T7}}));
 
     w.Menue_Sort[1]->trigger(); // "Interne Folge"
     tw.prompt().answerOk();
     w.cmd_Ziehung->click();
-    QCOMPARE(w.trefferlisten().lists[0], (Trefferliste{{0, T0}, {4, T0}}));
-    QCOMPARE(w.trefferlisten().lists[1], (Trefferliste{{3, T1}}));
-    QCOMPARE(w.trefferlisten().lists[7], (Trefferliste{{2, T7}}));
+    QCOMPARE(w.trefferlisten().liste(0), (Trefferliste{{0, T0}, {4, T0}}));
+    QCOMPARE(w.trefferlisten().liste(1), (Trefferliste{{3, T1}}));
+    QCOMPARE(w.trefferlisten().liste(7), (Trefferliste{{2, T7}}));
 
     // "Reihenfolge tauschen" reverses the internal view: the next evaluation sees the new positions.
     w.Check_Tauschen->setChecked(true);
     tw.prompt().answerOk();
     w.cmd_Ziehung->click();
-    QCOMPARE(w.trefferlisten().lists[0], (Trefferliste{{0, T0}, {4, T0}}));
-    QCOMPARE(w.trefferlisten().lists[1], (Trefferliste{{1, T1}}));
-    QCOMPARE(w.trefferlisten().lists[7], (Trefferliste{{2, T7}}));
+    QCOMPARE(w.trefferlisten().liste(0), (Trefferliste{{0, T0}, {4, T0}}));
+    QCOMPARE(w.trefferlisten().liste(1), (Trefferliste{{1, T1}}));
+    QCOMPARE(w.trefferlisten().liste(7), (Trefferliste{{2, T7}}));
     QCOMPARE(w.trefferlisten().counts, (std::array<int, 8>{2, 1, 0, 0, 0, 0, 0, 1}));
     QVERIFY(tw.prompt().unexpected().isEmpty());
 }
@@ -219,9 +219,9 @@ void DrawTest::secondEvaluationReplacesTheFirst() {
     tw.prompt().answerOk();
     w.cmd_Ziehung->click();
     QCOMPARE(counters(w, 0), QStringList({"0", "1", "0", "0", "0", "0", "0", "0"}));
-    QVERIFY(w.trefferlisten().lists[0].empty());
-    QVERIFY(w.trefferlisten().lists[7].empty());
-    QCOMPARE(w.trefferlisten().lists[1], (Trefferliste{{1, T7}}));
+    QVERIFY(w.trefferlisten().liste(0).empty());
+    QVERIFY(w.trefferlisten().liste(7).empty());
+    QCOMPARE(w.trefferlisten().liste(1), (Trefferliste{{1, T7}}));
     QCOMPARE(tw.store().read(Keys::Ziehung, Keys::zahl(7)), QStringLiteral("9"));
 }
 
@@ -277,7 +277,7 @@ void DrawTest::zeigenReportsNothingBeforeEvaluationAndAfterReset() {
     tw.prompt().take();
     w.cmd_Reset2->click();
     QCOMPARE(counters(w, 0), QStringList(8, "0"));
-    QVERIFY(!w.trefferlisten().lists[7].empty()); // the lists stay, the counters decide
+    QVERIFY(!w.trefferlisten().liste(7).empty()); // the lists stay, the counters decide
     everyButtonSaysSorry();
     QVERIFY(tw.prompt().unexpected().isEmpty());
 }
@@ -329,7 +329,7 @@ void DrawTest::ziehungLeerenFromButtonAndMenu() {
         w.cmd_Ziehung->click();
         w.Label_Auswerter[8]->setText("10");
         w.Menue_Sort[1]->trigger(); // the buttons' state must survive either way
-        const Trefferliste lastList = w.trefferlisten().lists[7];
+        const Trefferliste lastList = w.trefferlisten().liste(7);
 
         if (fromMenu)
             w.Menue_TipClean[1]->trigger();
@@ -341,7 +341,7 @@ void DrawTest::ziehungLeerenFromButtonAndMenu() {
         QCOMPARE(w.Label_Auswerter[8]->text(), QStringLiteral("10"));
         QCOMPARE(tw.store().count(Keys::Ziehung), 0);
         QCOMPARE(zeigenEnabled(w), AllOff);
-        QCOMPARE(w.trefferlisten().lists[7], lastList);
+        QCOMPARE(w.trefferlisten().liste(7), lastList);
         QVERIFY(tw.prompt().unexpected().isEmpty());
 
         // The next start finds the draw fields empty.

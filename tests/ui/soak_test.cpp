@@ -1109,7 +1109,7 @@ private:
         QString expected = QStringLiteral("Sorry, keine Treffer gefunden.");
         if (m_expected.current[k] != 0) {
             expected = QString::fromUtf8(Headings[k]) + QStringLiteral("\r\r");
-            for (const Treffer& hit : m_expected.hits.lists[k])
+            for (const Treffer& hit : m_expected.hits.liste(k))
                 expected +=
                     QStringLiteral("Tipp Nr %1 : %2\r").arg(hit.position + 1, 4, 10, QLatin1Char('0')).arg(hit.tip);
         }
