@@ -75,6 +75,13 @@ QString oneLine(QString text) {
     return text;
 }
 
+// What a paste reads of the clipboard: the blanks, tabs and line ends a copied line brings are dropped.
+QString withoutBlanks(QString text) {
+    for (const QChar blank : {u' ', u'\t', u'\r', u'\n'})
+        text.remove(blank);
+    return text;
+}
+
 QString shortened(const QString& text, int length = 90) {
     const QString line = oneLine(text);
     return line.size() <= length ? line : line.left(length) + QStringLiteral("…");
@@ -686,10 +693,8 @@ private:
         note(hasText ? QStringLiteral("clipboard \"") + oneLine(text) + QLatin1Char('"')
                      : QStringLiteral("clipboard without text"));
 
-        QString bare = text;
-        bare.remove(QLatin1Char(' '));
-        bare.remove(QLatin1Char('\t'));
-        // Thirteen digits once blanks and tabs are gone, six numbers from 01 to 49 and the Superzahl.
+        const QString bare = withoutBlanks(text);
+        // Thirteen digits once blanks, tabs and line ends are gone, six numbers from 01 to 49 and the Superzahl.
         bool usable = hasText && bare.size() == 13 &&
                       std::all_of(bare.begin(), bare.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         QList<int> numbers;
@@ -1063,9 +1068,7 @@ private:
         const QStringList before = drawFields();
         w().cmd_PasteAuswertung->click();
 
-        QString bare = text;
-        bare.remove(QLatin1Char(' '));
-        bare.remove(QLatin1Char('\t'));
+        const QString bare = withoutBlanks(text);
         const bool usable = kind < 94 && bare.size() == 15 &&
                             std::all_of(bare.begin(), bare.end(), [](QChar c) { return c.isDigit(); });
         if (!usable) {
