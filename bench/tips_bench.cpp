@@ -86,11 +86,27 @@ QString lowestKeyHolding(SettingsStore& store, const QString& text) {
 
 } // namespace
 
-static void BM_AddTip(benchmark::State& state) {
+namespace {
+
+// Adds one tip to a full list per round, and takes it out again untimed. With `evaluated`, an
+// untimed evaluation comes first, so that the window holds its result while the tip is added.
+void addOneTip(benchmark::State& state, bool evaluated) {
     Fixture fixture(int(state.range(0)));
     MainWindow& w = fixture.window();
+    if (evaluated) {
+        const char* const draw[] = {"03", "05", "10", "14", "25", "49", "07", "3"};
+        for (int i = 0; i < DrawFields::Count; ++i)
+            w.txt_TipEingabe[DrawFields::First + i]->setText(QString::fromLatin1(draw[i]));
+    }
     const char* const numbers[] = {"7", "23", "5", "49", "12", "31"};
     for (auto _ : state) {
+        if (evaluated) {
+            state.PauseTiming();
+            w.cmd_Ziehung_Click();
+            if (!w.cmd_Zeigen[0]->isEnabled())
+                state.SkipWithError("no evaluation");
+            state.ResumeTiming();
+        }
         for (int i = 0; i < 6; ++i)
             w.txt_TipEingabe[i]->setText(QString::fromLatin1(numbers[i]));
         w.txt_TipEingabeS->setCurrentIndex(5);
@@ -104,35 +120,17 @@ static void BM_AddTip(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+} // namespace
+
+static void BM_AddTip(benchmark::State& state) {
+    addOneTip(state, false);
+}
 BENCHMARK(BM_AddTip)->Arg(29999)->Unit(benchmark::kMillisecond);
 
-// The first tip added after an evaluation: the window still holds that evaluation's result.
+// The first tip added after an evaluation.
 static void BM_AddTipAfterEvaluation(benchmark::State& state) {
-    Fixture fixture(int(state.range(0)));
-    MainWindow& w = fixture.window();
-    const char* const draw[] = {"03", "05", "10", "14", "25", "49", "07", "3"};
-    for (int i = 0; i < DrawFields::Count; ++i)
-        w.txt_TipEingabe[DrawFields::First + i]->setText(QString::fromLatin1(draw[i]));
-    const char* const numbers[] = {"7", "23", "5", "49", "12", "31"};
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.cmd_Ziehung_Click();
-        if (!w.cmd_Zeigen[0]->isEnabled())
-            state.SkipWithError("no evaluation");
-        for (int i = 0; i < 6; ++i)
-            w.txt_TipEingabe[i]->setText(QString::fromLatin1(numbers[i]));
-        w.txt_TipEingabeS->setCurrentIndex(5);
-        state.ResumeTiming();
-
-        w.cmd_Aufnehmen->click();
-
-        state.PauseTiming();
-        if (w.tipLists().count() != state.range(0) + 1)
-            state.SkipWithError("tip not added");
-        fixture.store().remove(Keys::Tip, Keys::tip(int(state.range(0))));
-        w.Tips_Lesen();
-        state.ResumeTiming();
-    }
+    addOneTip(state, true);
 }
 BENCHMARK(BM_AddTipAfterEvaluation)->Arg(29999)->Unit(benchmark::kMillisecond);
 
