@@ -26,7 +26,26 @@ QString tipText(int i) {
         .arg(i % 10);
 }
 
-// A process killed while importing leaves the store as it was before the import began.
+void storeEntries(const QString& path, const QList<SettingsStore::Entry>& entries) {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(path).ok);
+    store.remove("Tip");
+    for (const auto& [key, value] : entries)
+        store.write("Tip", key, value);
+}
+
+void importInto(const QString& storePath, const QString& filePath) {
+    SettingsStore store;
+    store.open(storePath);
+    TipLists lists;
+    lists.Tips_Lesen(store, false);
+    MaxGrenzeTipps capacity;
+    capacity.setGrenze(30000);
+    DateiTools::Tips_Importieren(store, lists, filePath, 1, capacity, false);
+}
+
+// A process killed while importing leaves the store as it was before the import began, or, when
+// the kill came after the import was stored, as the whole import left it: never a part of it.
 TEST(ImportKilled, StoreKeepsItsStateBeforeTheImport) {
     QTemporaryDir dir;
     const QString storePath = dir.filePath("store.sqlite");
@@ -39,30 +58,30 @@ TEST(ImportKilled, StoreKeepsItsStateBeforeTheImport) {
     }
     const QList<SettingsStore::Entry> before = {{"Tip0", "01  02  03  04  05  06  - 0"},
                                                 {"Tip2", "10  20  30  40  41  42  - 1"}};
+    // What the import leaves when nothing stops it.
+    const QString wholePath = dir.filePath("whole.sqlite");
+    storeEntries(wholePath, before);
+    importInto(wholePath, filePath);
+    QList<SettingsStore::Entry> whole;
     {
         SettingsStore store;
-        ASSERT_TRUE(store.open(storePath).ok);
-        for (const auto& [key, value] : before)
-            store.write("Tip", key, value);
+        ASSERT_TRUE(store.open(wholePath).ok);
+        whole = store.entries("Tip");
     }
+    ASSERT_GT(whole.size(), before.size());
 
-    bool killedInside = false;
-    for (int attempt = 0, delayMs = 60; attempt < 6 && !killedInside; ++attempt, delayMs /= 2) {
+    storeEntries(storePath, before);
+    bool killedBeforeStoring = false;
+    for (int attempt = 0, delayMs = 60; attempt < 6 && !killedBeforeStoring; ++attempt, delayMs /= 2) {
         int started[2];
         ASSERT_EQ(pipe(started), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(started[0]);
-            SettingsStore store;
-            store.open(storePath);
-            TipLists lists;
-            lists.Tips_Lesen(store, false);
-            MaxGrenzeTipps capacity;
-            capacity.setGrenze(30000);
             const char signal = 's';
             (void)!write(started[1], &signal, 1);
-            DateiTools::Tips_Importieren(store, lists, filePath, 1, capacity, false);
+            importInto(storePath, filePath);
             _exit(0);
         }
         close(started[1]);
@@ -73,20 +92,22 @@ TEST(ImportKilled, StoreKeepsItsStateBeforeTheImport) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        killedInside = WIFSIGNALED(status);
 
-        SettingsStore store;
-        ASSERT_TRUE(store.open(storePath).ok);
-        if (killedInside) {
-            EXPECT_EQ(store.entries("Tip"), before);
+        QList<SettingsStore::Entry> after;
+        {
+            SettingsStore store;
+            ASSERT_TRUE(store.open(storePath).ok);
+            after = store.entries("Tip");
+        }
+        if (WIFSIGNALED(status) && after == before) {
+            killedBeforeStoring = true;
         } else {
-            // The import finished before the kill: start again from the old state.
-            store.remove("Tip");
-            for (const auto& [key, value] : before)
-                store.write("Tip", key, value);
+            // Finished, or killed once it was stored: the whole import is there. Try again sooner.
+            ASSERT_EQ(after, whole) << "attempt " << attempt << ", killed after " << delayMs << " ms";
+            storeEntries(storePath, before);
         }
     }
-    EXPECT_TRUE(killedInside) << "the import always finished before it could be killed";
+    EXPECT_TRUE(killedBeforeStoring) << "the import was always stored before it could be killed";
 }
 
 } // namespace
