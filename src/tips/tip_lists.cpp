@@ -263,15 +263,19 @@ int TipLists::firstFreeIndex() const {
     return int(m_usedIndexes.size() * 64);
 }
 
-void TipLists::Tips_Lesen(const SettingsStore& store, bool tauschen) {
-    beginReset(View::Sorted);
-    beginReset(View::Internal);
+void TipLists::forgetAll() {
     m_sorted = {};
     m_internal = {};
     m_stored.clear();
     m_usedIndexes.clear();
     m_emptyIndexed = 0;
     m_foldable = 0;
+}
+
+void TipLists::Tips_Lesen(const SettingsStore& store, bool tauschen) {
+    beginReset(View::Sorted);
+    beginReset(View::Internal);
+    forgetAll();
 
     store.forEachEntry(Keys::Tip, [this](QByteArrayView key, const QString& text) {
         const int index = canonicalIndexOf(key);
@@ -397,12 +401,7 @@ void TipLists::appendAll(const QList<QPair<QString, QString>>& tips) {
 void TipLists::clear() {
     beginReset(View::Sorted);
     beginReset(View::Internal);
-    m_sorted = {};
-    m_internal = {};
-    m_stored.clear();
-    m_usedIndexes.clear();
-    m_emptyIndexed = 0;
-    m_foldable = 0;
+    forgetAll();
     m_internalIsStored = true;
     m_order = Order::Unsorted;
     endReset(View::Internal);

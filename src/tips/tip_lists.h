@@ -91,6 +91,8 @@ private:
     const List& list(View view) const { return view == View::Sorted ? m_sorted : m_internal; }
     TipListModel* model(View view) const { return view == View::Sorted ? m_sortedModel : m_internalModel; }
 
+    // Empties the lists and what they know of the store, without telling the views.
+    void forgetAll();
     void sortList(bool tauschen);
     void insertRow(View view, int row, const QString& text, std::uint64_t mask);
     void removeRow(View view, int row);
