@@ -45,6 +45,13 @@ int canonicalIndex(const QString& key) {
 
 // Whether case folding changes the text; the tips the program writes are digits, blanks and a hyphen.
 bool foldingChanges(const QString& text) {
+    // One pass without early exits screens out the usual text; it runs once per tip at start-up.
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
+    char16_t suspect = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        suspect |= char16_t(char16_t(s[i] - u'A') < 26) | char16_t(s[i] & 0xFF80);
+    if (suspect == 0)
+        return false;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u >= 0x80)
@@ -67,21 +74,24 @@ struct SortKey {
 // digits, four bits each: between such texts the digits alone decide the order. -1 for any other text.
 std::int64_t tipDigits(const QString& text) {
     constexpr char Form[] = "dd  dd  dd  dd  dd  dd  - d";
-    if (text.size() != qsizetype(sizeof(Form) - 1))
+    constexpr size_t Size = sizeof(Form) - 1;
+    if (text.size() != qsizetype(Size))
         return -1;
     const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
-    std::int64_t digits = 0;
-    for (size_t i = 0; i + 1 < sizeof(Form); ++i) {
+    std::uint64_t digits = 0;
+    unsigned bad = 0;
+    // Unrolled, each position's test is known when compiling.
+#pragma GCC unroll 32
+    for (size_t i = 0; i < Size; ++i) {
         if (Form[i] == 'd') {
             const unsigned d = unsigned(s[i]) - u'0';
-            if (d > 9)
-                return -1;
-            digits = (digits << 4) | d;
-        } else if (s[i] != char16_t(Form[i])) {
-            return -1;
+            bad |= unsigned(d > 9);
+            digits = (digits << 4) | (d & 15);
+        } else {
+            bad |= unsigned(s[i]) ^ unsigned(Form[i]);
         }
     }
-    return digits;
+    return bad != 0 ? -1 : std::int64_t(digits);
 }
 
 // Sorts (digits, position) pairs by their digits, stable: four counting passes over 13 bits each

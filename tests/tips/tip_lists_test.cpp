@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,40 @@ TEST_F(TipListsTest, MalformedTextsAreListedAsTheyAreAndSortIgnoringCase) {
     EXPECT_EQ(lists.sorted(), QStringList({"zz kaputt", "abd", "ABC", "Abc", A, ""}));
 }
 
+// A text compares by its folded form when any of its units folds: an ASCII capital or a letter
+// beyond ASCII, wherever it stands. Checked after a read, in both directions and after an add.
+TEST_F(TipListsTest, TextsThatFoldingChangesSortByTheirFoldedForm) {
+    const auto folded = [](QStringList texts, bool tauschen) {
+        std::stable_sort(texts.begin(), texts.end(),
+                         [](const QString& a, const QString& b) { return a.toCaseFolded() < b.toCaseFolded(); });
+        if (tauschen)
+            std::reverse(texts.begin(), texts.end());
+        return texts;
+    };
+    const QList<QStringList> cases = {
+        {"\u00C4b", "\u00E4a"},            // only a letter beyond ASCII differs in case
+        {"xB", "xa"},                      // the capital is the last unit
+        {"\u00E4B", "\u00E4a"},            // beyond ASCII and an ASCII capital
+        {"\u00C49", "\u00E41", "\u00C41"}, // equal folded texts keep the store's order
+        {"\u00B52", "\u03BC1"},            // the micro sign folds to the small Greek mu
+        {"x\u00E4", "XA"},                 // the capital comes first, beyond ASCII after it
+    };
+    for (const QStringList& texts : cases) {
+        SCOPED_TRACE(texts.join(QLatin1Char('|')).toStdString());
+        store.remove("Tip");
+        storeTips(texts);
+        lists.Tips_Lesen(store, false);
+        EXPECT_EQ(lists.sorted(), folded(texts, false));
+        lists.Tips_Sortieren(true);
+        EXPECT_EQ(lists.sorted(), folded(texts, true));
+        lists.Tips_Sortieren(false);
+        // Equal texts now stand as the last sort left them; the new one goes after them.
+        const QStringList before = lists.sorted();
+        ASSERT_TRUE(lists.add(store, texts.first().toUpper(), false));
+        EXPECT_EQ(lists.sorted(), folded(before + QStringList{texts.first().toUpper()}, false));
+    }
+}
+
 TEST_F(TipListsTest, AppendGoesToTheEndOfBothLists) {
     storeTips({B});
     lists.Tips_Lesen(store, false);
@@ -97,25 +132,47 @@ TEST_F(TipListsTest, ManyTipsReadAreSortedAsATextSortSortsThem) {
             text += QStringLiteral("%1  ").arg(below(100), 2, 10, QLatin1Char('0'));
         pool.append(text + QStringLiteral("- ") + QString::number(below(10)));
     }
-    QStringList stored;
-    for (int i = 0; i < 5000; ++i)
-        stored.append(pool.at(below(int(pool.size()))));
-    {
-        SettingsStore::Transaction t(store);
-        storeTips(stored);
-        ASSERT_TRUE(t.commit());
-    }
-    QStringList expected = stored;
-    std::stable_sort(expected.begin(), expected.end());
-    for (const bool tauschen : {false, true}) {
-        lists.Tips_Lesen(store, tauschen);
-        QStringList want = expected;
-        if (tauschen)
-            std::reverse(want.begin(), want.end());
-        ASSERT_EQ(lists.sorted(), want) << "getauscht " << tauschen;
-        ASSERT_EQ(lists.internal(), stored);
-        for (qsizetype i = 0; i < want.size(); ++i)
-            ASSERT_EQ(lists.masks(TipLists::View::Sorted)[size_t(i)], TipMask::of(want[i])) << "row " << i;
+    // Besides the tips alone: a few texts of the same length with a point where the form has a
+    // blank or the hyphen, or a letter where it has a digit. They sort by their characters, not
+    // by their digits.
+    struct Spoiler {
+        const char* name;
+        std::vector<int> positions;
+        char replacement;
+    };
+    const Spoiler spoilers[] = {
+        {"tips only", {}, ' '},
+        {"point for a blank", {2, 3, 6, 7, 10, 11, 14, 15, 18, 19, 22, 23, 24, 25}, '.'},
+        {"letter for a digit", {0, 1, 4, 5, 8, 9, 12, 13, 16, 17, 20, 21, 26}, 'a'},
+    };
+    for (const Spoiler& spoiler : spoilers) {
+        SCOPED_TRACE(spoiler.name);
+        QStringList stored;
+        for (int i = 0; i < 5000; ++i)
+            stored.append(pool.at(below(int(pool.size()))));
+        if (!spoiler.positions.empty()) {
+            for (int i = 7; i < 5000; i += 500)
+                stored[i][spoiler.positions[size_t(below(int(spoiler.positions.size())))]] =
+                    QLatin1Char(spoiler.replacement);
+        }
+        store.remove("Tip");
+        {
+            SettingsStore::Transaction t(store);
+            storeTips(stored);
+            ASSERT_TRUE(t.commit());
+        }
+        QStringList expected = stored;
+        std::stable_sort(expected.begin(), expected.end());
+        for (const bool tauschen : {false, true}) {
+            lists.Tips_Lesen(store, tauschen);
+            QStringList want = expected;
+            if (tauschen)
+                std::reverse(want.begin(), want.end());
+            ASSERT_EQ(lists.sorted(), want) << "getauscht " << tauschen;
+            ASSERT_EQ(lists.internal(), stored);
+            for (qsizetype i = 0; i < want.size(); ++i)
+                ASSERT_EQ(lists.masks(TipLists::View::Sorted)[size_t(i)], TipMask::of(want[i])) << "row " << i;
+        }
     }
 }
 
