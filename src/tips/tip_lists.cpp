@@ -46,20 +46,12 @@ int canonicalIndex(const QString& key) {
 // Whether case folding changes the text; the tips the program writes are digits, blanks and a hyphen.
 bool foldingChanges(const QString& text) {
     // One pass without early exits screens out the usual text; it runs once per tip at start-up.
+    // Only a text with an ASCII capital or a unit beyond ASCII is folded to see.
     const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
     char16_t suspect = 0;
     for (qsizetype i = 0; i < text.size(); ++i)
         suspect |= char16_t(char16_t(s[i] - u'A') < 26) | char16_t(s[i] & 0xFF80);
-    if (suspect == 0)
-        return false;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80)
-            return text.toCaseFolded() != text;
-        if (u >= u'A' && u <= u'Z')
-            return true;
-    }
-    return false;
+    return suspect != 0 && text.toCaseFolded() != text;
 }
 
 // The first 28 UTF-16 units of a text (a whole tip) in seven words, so that the comparisons of a
