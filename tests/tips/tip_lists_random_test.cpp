@@ -1,5 +1,6 @@
 // Thousands of single changes through the incremental path of the tip lists, each checked against
 // what reading the store afresh gives and against what the views were told.
+#include "folded_order.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
 #include "tips/tip_list_model.h"
@@ -38,15 +39,6 @@ private:
     TipListModel& m_model;
     QStringList m_texts;
 };
-
-// Case-insensitive ascending order, equal texts in their present order; reversed when getauscht.
-QStringList sortedOrder(QStringList texts, bool tauschen) {
-    std::stable_sort(texts.begin(), texts.end(),
-                     [](const QString& a, const QString& b) { return a.toCaseFolded() < b.toCaseFolded(); });
-    if (tauschen)
-        std::reverse(texts.begin(), texts.end());
-    return texts;
-}
 
 QStringList storeOrder(const SettingsStore& store) {
     QStringList texts;
@@ -145,7 +137,7 @@ TEST_P(TipListsRandomTest, EveryChangeLeavesTheListsAsAFreshReadWouldShowThem) {
         TipLists fresh;
         fresh.Tips_Lesen(store, tauschen);
         ASSERT_EQ(lists.sorted(), fresh.sorted()) << context;
-        ASSERT_EQ(lists.sorted(), sortedOrder(storeOrder(store), tauschen)) << context;
+        ASSERT_EQ(lists.sorted(), foldedOrder(storeOrder(store), tauschen)) << context;
         ASSERT_EQ(lists.internal(), internal) << context;
         ASSERT_EQ(lists.firstFreeIndex(), store.firstFreeTipIndex(Keys::Tip)) << context;
         for (const TipLists::View view : {TipLists::View::Sorted, TipLists::View::Internal}) {

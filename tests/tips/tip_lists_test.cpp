@@ -1,3 +1,4 @@
+#include "folded_order.h"
 #include "settings/settings_store.h"
 #include "tips/tip_lists.h"
 
@@ -79,13 +80,6 @@ TEST_F(TipListsTest, MalformedTextsAreListedAsTheyAreAndSortIgnoringCase) {
 // A text compares by its folded form when any of its units folds: an ASCII capital or a letter
 // beyond ASCII, wherever it stands. Checked after a read, in both directions and after an add.
 TEST_F(TipListsTest, TextsThatFoldingChangesSortByTheirFoldedForm) {
-    const auto folded = [](QStringList texts, bool tauschen) {
-        std::stable_sort(texts.begin(), texts.end(),
-                         [](const QString& a, const QString& b) { return a.toCaseFolded() < b.toCaseFolded(); });
-        if (tauschen)
-            std::reverse(texts.begin(), texts.end());
-        return texts;
-    };
     const QList<QStringList> cases = {
         {"\u00C4b", "\u00E4a"},            // only a letter beyond ASCII differs in case
         {"xB", "xa"},                      // the capital is the last unit
@@ -99,14 +93,14 @@ TEST_F(TipListsTest, TextsThatFoldingChangesSortByTheirFoldedForm) {
         store.remove("Tip");
         storeTips(texts);
         lists.Tips_Lesen(store, false);
-        EXPECT_EQ(lists.sorted(), folded(texts, false));
+        EXPECT_EQ(lists.sorted(), foldedOrder(texts, false));
         lists.Tips_Sortieren(true);
-        EXPECT_EQ(lists.sorted(), folded(texts, true));
+        EXPECT_EQ(lists.sorted(), foldedOrder(texts, true));
         lists.Tips_Sortieren(false);
         // Equal texts now stand as the last sort left them; the new one goes after them.
         const QStringList before = lists.sorted();
         ASSERT_TRUE(lists.add(store, texts.first().toUpper(), false));
-        EXPECT_EQ(lists.sorted(), folded(before + QStringList{texts.first().toUpper()}, false));
+        EXPECT_EQ(lists.sorted(), foldedOrder(before + QStringList{texts.first().toUpper()}, false));
     }
 }
 
