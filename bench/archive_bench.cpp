@@ -5,12 +5,20 @@
 #include "archive/load_save.h"
 #include "archive/ole_date.h"
 #include "settings/settings_store.h"
+#include "ui/app_state.h"
+#include "ui/archive_panel.h"
 #include "ui/main_window.h"
 #include "ui/prompt.h"
+#include "ui/tip_panel.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -69,11 +77,13 @@ static void BM_ArchivAuflisten(benchmark::State& state) {
     store.open(QDir(archive.path()).filePath(QStringLiteral("store.sqlite")));
     BenchSupport::YesPrompt prompt;
     MainWindow window(store, prompt, Platform::qt(nullptr));
-    window.cmd_More_Click();
+    BenchSupport::control<QPushButton>(window, QStringLiteral("cmd_More"))->click();
     window.show();
     QCoreApplication::processEvents();
+    auto* panel = BenchSupport::control<ArchivePanel>(window, QStringLiteral("Frame3"));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(window.Archiv_Auflisten());
+        panel->Frame_Archiv_Aktualisieren();
+        benchmark::ClobberMemory();
         QCoreApplication::processEvents();
     }
 }

@@ -4,7 +4,9 @@
 #include "settings/settings_store.h"
 #include "ui/prompt.h"
 
+#include <QLineEdit>
 #include <QString>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -38,6 +40,16 @@ inline void storeTips(SettingsStore& store, int count) {
     for (int i = 0; i < count; ++i)
         store.write(Keys::Tip, Keys::tip(i), tipText(i));
     transaction.commit();
+}
+
+// A control of a window, found by its object name.
+template <typename T = QWidget> T* control(QObject& root, const QString& name) {
+    return root.findChild<T*>(name);
+}
+
+// Number field `index` (0 to 14) of the main window.
+inline QLineEdit* field(QObject& window, int index) {
+    return control<QLineEdit>(window, QStringLiteral("txt_TipEingabe(%1)").arg(index));
 }
 
 // Answers every question with Yes and every notice with OK, as a user clicking through would.

@@ -1,14 +1,23 @@
+#include "bench_support.h"
 #include "draw/evaluation.h"
 #include "draw/hit_list_text.h"
 #include "settings/settings_store.h"
 #include "tips/tip_mask.h"
 #include "tips/tip_text.h"
+#include "ui/app_state.h"
+#include "ui/archive_panel.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 #include "ui/prompt.h"
+#include "ui/tip_panel.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -131,10 +140,10 @@ static void BM_AuswertenClick(benchmark::State& state) {
         OkPrompt prompt;
         MainWindow window(store, prompt, Platform::qt(nullptr));
         for (int i = 0; i < DrawFields::Count; ++i)
-            window.txt_TipEingabe[DrawFields::First + i]->setText(Draw[i]);
+            BenchSupport::field(window, DrawFields::First + i)->setText(Draw[i]);
         for (auto _ : state) {
-            window.cmd_Ziehung_Click();
-            benchmark::DoNotOptimize(window.trefferlisten().counts);
+            BenchSupport::control<QPushButton>(window, QStringLiteral("cmd_Ziehung"))->click();
+            benchmark::DoNotOptimize(window.state().trefferlisten().counts);
         }
     }
     QDir::setCurrent(oldCwd);

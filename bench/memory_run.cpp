@@ -7,10 +7,16 @@
 
 #include "settings/keys.h"
 #include "settings/settings_store.h"
+#include "ui/app_state.h"
+#include "ui/archive_panel.h"
 #include "ui/main_window.h"
 #include "ui/prompt.h"
+#include "ui/tip_panel.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -57,16 +63,17 @@ int main(int argc, char** argv) {
     store.open(args[1]);
     MainWindow window(store, prompt, Platform::qt(nullptr));
     prompt.setParent(&window);
-    window.platform() = Platform::qt(&window);
+    window.state().platform() = Platform::qt(&window);
     window.show();
-    std::fprintf(stderr, "%d tips\n", window.tipLists().count());
+    std::fprintf(stderr, "%d tips\n", window.state().tipLists().count());
 
     closeBoxesAsTheyOpen(app);
     QTimer::singleShot(200, &window, [&] {
-        window.cmd_Ziehung->click();
-        std::fprintf(stderr, "3er: %s\n", qPrintable(window.Label_Auswerter[0]->text()));
-        window.cmd_Zeigen[0]->click();
-        window.cmd_Ende->click();
+        BenchSupport::control<QPushButton>(window, QStringLiteral("cmd_Ziehung"))->click();
+        std::fprintf(stderr, "3er: %s\n",
+                     qPrintable(BenchSupport::control<QLabel>(window, QStringLiteral("Label_Auswerter(0)"))->text()));
+        BenchSupport::control<QPushButton>(window, QStringLiteral("cmd_Zeigen(0)"))->click();
+        BenchSupport::control<QPushButton>(window, QStringLiteral("cmd_Ende"))->click();
     });
     return app.exec();
 }

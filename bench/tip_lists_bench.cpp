@@ -1,11 +1,18 @@
 #include "bench_support.h"
 #include "settings/settings_store.h"
 #include "tips/tip_lists.h"
+#include "ui/app_state.h"
+#include "ui/archive_panel.h"
 #include "ui/main_window.h"
 #include "ui/prompt.h"
+#include "ui/tip_panel.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 
 #include <QTemporaryDir>
 
@@ -44,8 +51,8 @@ static void BM_Reorder(benchmark::State& state) {
     StoredTips tips(int(state.range(0)));
     MainWindow window(tips.store, tips.prompt, Platform::qt(nullptr));
     for (auto _ : state) {
-        window.Check_Tauschen->setChecked(true);
-        window.Check_Tauschen->setChecked(false);
+        BenchSupport::control<QCheckBox>(window, QStringLiteral("Check_Tauschen"))->setChecked(true);
+        BenchSupport::control<QCheckBox>(window, QStringLiteral("Check_Tauschen"))->setChecked(false);
     }
 }
 BENCHMARK(BM_Reorder)->Arg(30000)->Unit(benchmark::kMillisecond);
@@ -54,7 +61,7 @@ static void BM_Startup(benchmark::State& state) {
     StoredTips tips(int(state.range(0)));
     for (auto _ : state) {
         MainWindow window(tips.store, tips.prompt, Platform::qt(nullptr));
-        benchmark::DoNotOptimize(window.tipLists().count());
+        benchmark::DoNotOptimize(window.state().tipLists().count());
     }
 }
 BENCHMARK(BM_Startup)->Arg(30000)->Unit(benchmark::kMillisecond);

@@ -4,14 +4,19 @@
 #include "draw/draw_fields.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
+#include "ui/app_state.h"
+#include "ui/archive_panel.h"
 #include "ui/edit_tip_dialog.h"
 #include "ui/main_window.h"
 #include "ui/prompt.h"
+#include "ui/tip_panel.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -59,7 +64,7 @@ public:
 
     // Selects the middle entry of the shown list and returns its text.
     QString selectMiddle() {
-        QListView* list = m_window->shownList();
+        QListView* list = BenchSupport::control<TipPanel>(*m_window, QStringLiteral("Frame2"))->shownList();
         const QModelIndex index = list->model()->index(list->model()->rowCount() / 2, 0);
         list->setCurrentIndex(index);
         return index.data().toString();
@@ -96,27 +101,27 @@ void addOneTip(benchmark::State& state, bool evaluated) {
     if (evaluated) {
         const char* const draw[] = {"03", "05", "10", "14", "25", "49", "07", "3"};
         for (int i = 0; i < DrawFields::Count; ++i)
-            w.txt_TipEingabe[DrawFields::First + i]->setText(QString::fromLatin1(draw[i]));
+            BenchSupport::field(w, DrawFields::First + i)->setText(QString::fromLatin1(draw[i]));
     }
     const char* const numbers[] = {"7", "23", "5", "49", "12", "31"};
     for (auto _ : state) {
         if (evaluated) {
             state.PauseTiming();
-            w.cmd_Ziehung_Click();
-            if (!w.cmd_Zeigen[0]->isEnabled())
+            BenchSupport::control<QPushButton>(w, QStringLiteral("cmd_Ziehung"))->click();
+            if (!BenchSupport::control<QPushButton>(w, QStringLiteral("cmd_Zeigen(0)"))->isEnabled())
                 state.SkipWithError("no evaluation");
             state.ResumeTiming();
         }
         for (int i = 0; i < 6; ++i)
-            w.txt_TipEingabe[i]->setText(QString::fromLatin1(numbers[i]));
-        w.txt_TipEingabeS->setCurrentIndex(5);
-        w.cmd_Aufnehmen->click();
+            BenchSupport::field(w, i)->setText(QString::fromLatin1(numbers[i]));
+        BenchSupport::control<QComboBox>(w, QStringLiteral("txt_TipEingabeS"))->setCurrentIndex(5);
+        BenchSupport::control<QPushButton>(w, QStringLiteral("cmd_Aufnehmen"))->click();
 
         state.PauseTiming();
-        if (w.tipLists().count() != state.range(0) + 1)
+        if (w.state().tipLists().count() != state.range(0) + 1)
             state.SkipWithError("tip not added");
         fixture.store().remove(Keys::Tip, Keys::tip(int(state.range(0))));
-        w.Tips_Lesen();
+        BenchSupport::control<TipPanel>(w, QStringLiteral("Frame2"))->Tips_Lesen();
         state.ResumeTiming();
     }
 }
@@ -143,13 +148,13 @@ static void BM_DeleteTip(benchmark::State& state) {
         const QString key = lowestKeyHolding(fixture.store(), tip);
         state.ResumeTiming();
 
-        w.cmd_Loeschen_Click();
+        BenchSupport::control<QAction>(w, QStringLiteral("Tool_Löschen"))->trigger();
 
         state.PauseTiming();
-        if (w.tipLists().count() != state.range(0) - 1)
+        if (w.state().tipLists().count() != state.range(0) - 1)
             state.SkipWithError("tip not deleted");
         fixture.store().write(Keys::Tip, key, tip);
-        w.Tips_Lesen();
+        BenchSupport::control<TipPanel>(w, QStringLiteral("Frame2"))->Tips_Lesen();
         state.ResumeTiming();
     }
 }
@@ -162,7 +167,7 @@ static void BM_EditTip(benchmark::State& state) {
         state.PauseTiming();
         const QString tip = fixture.selectMiddle();
         const QString key = lowestKeyHolding(fixture.store(), tip);
-        w.Tool_Aendern->trigger();
+        BenchSupport::control<QAction>(w, QStringLiteral("Tool_Ändern"))->trigger();
         auto* dialog = w.findChild<EditTipDialog*>(QStringLiteral("Form_Ändern"));
         if (!dialog) {
             state.SkipWithError("no edit window");
@@ -177,10 +182,10 @@ static void BM_EditTip(benchmark::State& state) {
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The changed tip took the freed key; put the old text back there.
-        if (fixture.store().read(Keys::Tip, key) == tip || w.tipLists().count() != state.range(0))
+        if (fixture.store().read(Keys::Tip, key) == tip || w.state().tipLists().count() != state.range(0))
             state.SkipWithError("tip not replaced");
         fixture.store().write(Keys::Tip, key, tip);
-        w.Tips_Lesen();
+        BenchSupport::control<TipPanel>(w, QStringLiteral("Frame2"))->Tips_Lesen();
         state.ResumeTiming();
     }
 }

@@ -41,6 +41,8 @@ inline const QString OhneZusatzzahl = QStringLiteral("OhneZusatzzahl");
 inline const QString EinsatzProTipp = QStringLiteral("EinsatzProTipp");
 inline const QString Date = QStringLiteral("Date");
 inline const QString Time = QStringLiteral("Time");
+// Height of the main window in logical pixels as the user left it; absent: the designed height
+inline const QString Fensterhoehe = QStringLiteral("Fensterhoehe");
 
 // Section "Tip": "Tip0", "Tip1", …
 inline QString tip(int index) {

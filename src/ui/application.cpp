@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "settings/settings_store.h"
+#include "ui/app_state.h"
 #include "ui/icons.h"
 #include "ui/main_window.h"
 #include "ui/prompt.h"
@@ -33,7 +34,7 @@ int runQuotenblick(int argc, char** argv) {
     MainWindow window(store, prompt, Platform::qt(nullptr));
     prompt.setParent(&window);
     // Dialogs opened later belong to the main window (centred on it, modal to it).
-    window.platform() = Platform::qt(&window);
+    window.state().platform() = Platform::qt(&window);
     window.show();
     return app.exec();
 }

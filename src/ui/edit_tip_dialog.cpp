@@ -5,7 +5,6 @@
 #include "tips/entry_keys.h"
 #include "ui/control_names.h"
 #include "ui/icons.h"
-#include "ui/main_window.h"
 #include "ui/prompt.h"
 
 #include <QComboBox>
@@ -15,7 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-using Program::twips;
+using Controls::tw;
 
 using Controls::indexed;
 using Controls::place;
@@ -41,9 +40,10 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, int l
 
 } // namespace
 
-EditTipDialog::EditTipDialog(MainWindow& main, const QString& oldTip)
-    : QDialog(&main)
-    , m_main(main)
+EditTipDialog::EditTipDialog(QWidget* parent, Prompt& prompt, const QString& oldTip, Replace replace)
+    : QDialog(parent)
+    , m_prompt(prompt)
+    , m_replace(std::move(replace))
     , m_oldTip(oldTip) {
     buildUi();
 
@@ -64,7 +64,7 @@ EditTipDialog::EditTipDialog(MainWindow& main, const QString& oldTip)
 void EditTipDialog::buildUi() {
     setObjectName(QStringLiteral("Form_Ändern"));
     setWindowTitle(QStringLiteral("Tipp ändern"));
-    setFixedSize(twips(3255), twips(2640));
+    setFixedSize(tw(3255), tw(2640));
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -145,7 +145,7 @@ void EditTipDialog::cmd_Save_Click() {
             txt_TipEingabe[i]->setText(result.fields[i]);
     }
     if (result.message) {
-        m_main.prompt().show(*result.message);
+        m_prompt.show(*result.message);
         if (result.faultyField >= 0)
             txt_TipEingabe[result.faultyField]->setFocus();
         return;
@@ -155,7 +155,7 @@ void EditTipDialog::cmd_Save_Click() {
     // is no well-formed tip (imported from a file made elsewhere) would not be found that way, and
     // the change would keep it and add a second tip.
     // A change the store refused has been reported; the window stays open with what was typed.
-    if (!m_main.replaceEditedTip(m_oldTip, result.tipText))
+    if (!m_replace(m_oldTip, result.tipText))
         return;
     accept();
 }

@@ -3,19 +3,22 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class MainWindow;
+class Prompt;
 
 // The window "Tipp ändern" (Form_Ändern): the old tip above, read-only, the changed tip below.
 class EditTipDialog : public QDialog {
     Q_OBJECT
 
 public:
-    EditTipDialog(MainWindow& main, const QString& oldTip);
+    // `replace` puts the changed tip in the old one's place; false when the store refused it.
+    using Replace = std::function<bool(const QString& oldTip, const QString& newTip)>;
+    EditTipDialog(QWidget* parent, Prompt& prompt, const QString& oldTip, Replace replace);
 
     void cmd_Save_Click();
     void cmd_Ende_Click();
@@ -35,7 +38,8 @@ protected:
 private:
     void buildUi();
 
-    MainWindow& m_main;
+    Prompt& m_prompt;
+    Replace m_replace;
     // The entry chosen in the list, exactly as it stands there and in the store.
     QString m_oldTip;
 };

@@ -1,185 +1,255 @@
 #include "ui/main_window.h"
 
+#include "app/capacity_limit.h"
 #include "app/conversion.h"
-#include "app/failure_reason.h"
 #include "app/german_date.h"
 #include "app/program.h"
+#include "info/help_texts.h"
+#include "info/version_check.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
-#include "tips/tip_text.h"
-#include "ui/colors.h"
+#include "ui/app_state.h"
+#include "ui/archive_check_window.h"
+#include "ui/archive_panel.h"
+#include "ui/control_factory.h"
+#include "ui/control_names.h"
+#include "ui/draw_panel.h"
+#include "ui/icons.h"
+#include "ui/main_menu.h"
+#include "ui/prize_classes_window.h"
 #include "ui/prompt.h"
+#include "ui/statistics_window.h"
+#include "ui/tip_panel.h"
+#include "ui/update_checker.h"
+#include "ui/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QFileInfo>
-#include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSignalBlocker>
+#include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
-#include <QStringListModel>
+#include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
-using Program::twips;
+using namespace ControlFactory;
+using Controls::indexed;
+using Controls::place;
+using Controls::tw;
+
+namespace {
+
+// The designed height of the area under the menu bar, in twips.
+constexpr int ClientHeight = 5760;
+
+} // namespace
 
 MainWindow::MainWindow(SettingsStore& store, Prompt& prompt, Platform platform, QWidget* parent)
     : QMainWindow(parent)
-    , m_store(store)
-    , m_prompt(prompt)
-    , m_platform(std::move(platform)) {
-    m_store.setWriteFailureHandler([this](const QString& error) { reportWriteFailure(error); });
+    , m_state(std::make_unique<AppState>(store, prompt, std::move(platform))) {
     buildUi();
     connectHandlers();
 
-    m_clock = new QTimer(this);
-    connect(m_clock, &QTimer::timeout, this,
-            [this] { setStatusPanelText(5, GermanDate::timeOfDay(m_platform.now().time())); });
-    m_clock->start(1000);
-    setStatusPanelText(5, GermanDate::timeOfDay(m_platform.now().time()));
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this,
+            [this] { setStatusPanelText(5, GermanDate::timeOfDay(m_state->platform().now().time())); });
+    clock->start(1000);
+    setStatusPanelText(5, GermanDate::timeOfDay(m_state->platform().now().time()));
 
-    qApp->installEventFilter(this);
     Form_Load();
 }
 
 MainWindow::~MainWindow() {
-    qApp->removeEventFilter(this);
-    m_tips.setModels(nullptr, nullptr);
+    // The panels and the other windows use the shared state: they go before it.
+    delete m_statistics.data();
+    delete m_gewinnklassen.data();
+    delete m_archiveCheck.data();
+    delete takeCentralWidget();
+}
+
+void MainWindow::buildUi() {
+    setObjectName(QStringLiteral("Lotto"));
+    setWindowTitle(Program::WindowCaption);
+    setWindowIcon(Icons::applicationIcon());
+    // The grid follows the desktop's font: everything grows with a larger one, at least as far as
+    // the widest tip row of the lists needs.
+    const QFontMetrics metrics(font());
+    const int rowWidth = metrics.horizontalAdvance(QStringLiteral("44  44  44  44  44  44  - 4")) +
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * metrics.averageCharWidth();
+    Controls::setFontScale(font(), rowWidth / (2415 / 15.0));
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Lotto_Client"));
+    m_designedHeight = tw(ClientHeight);
+    central->setMinimumHeight(m_designedHeight);
+    setCentralWidget(central);
+
+    m_menu = std::make_unique<MainMenu>(menuBar(), this);
+    m_tipPanel = new TipPanel(*m_state, *m_menu, central);
+    m_drawPanel = new DrawPanel(*m_state, *m_menu, central);
+    m_archivePanel = new ArchivePanel(
+        *m_state, *m_menu, [this] { return m_drawPanel->drawTexts(); }, central);
+    buildOutside();
+    buildStatusBar();
+    arrangeWidths();
+}
+
+void MainWindow::buildOutside() {
+    QWidget* central = centralWidget();
+    m_logo = new QLabel(central);
+    m_logo->setObjectName(QStringLiteral("Logo"));
+    place(m_logo, 3300, 4950, 1380, 660);
+    m_logo->setPixmap(Icons::logo(m_logo->width(), m_logo->height()));
+    m_logo->setToolTip(QStringLiteral("Klick me..."));
+    m_logo->setCursor(Qt::PointingHandCursor);
+    m_logo->installEventFilter(this);
+
+    m_statistik = button(central, QStringLiteral("Command1"), QStringLiteral("Zahlenstatistik"), 4770, 4950, 1650, 315);
+    m_ende = button(central, QStringLiteral("cmd_Ende"), QStringLiteral("Ende"), 4770, 5295, 1650, 315);
+    m_more = pictureButton(central, QStringLiteral("cmd_More"), Icons::widen(),
+                           QStringLiteral("Ziehungsarchiv einblenden"), 6540, 5280, 450, 300);
+}
+
+void MainWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setSizeGripEnabled(false);
+    static const char* const initial[] = {"NUM", "FEST", "", "", "12:12"};
+    static const char* const tips[] = {"Status der Num-Taste", "Status der Feststelltaste", "Anzahl der Tip Einträge",
+                                       "Letzter Programmstart", "Uhrzeit"};
+    static const int stretch[] = {0, 0, 1, 2, 0};
+    for (int i = 0; i < 5; ++i) {
+        auto* panel = new QLabel(QString::fromUtf8(initial[i]), bar);
+        panel->setObjectName(indexed("StatusBar_Panel", i + 1));
+        panel->setToolTip(QString::fromUtf8(tips[i]));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setTextFormat(Qt::PlainText);
+        panel->setAlignment(Qt::AlignCenter);
+        bar->addPermanentWidget(panel, stretch[i]);
+        m_panels[size_t(i)] = panel;
+    }
+    // Each panel is at least as wide as the widest text it shows: the designed width, or more
+    // where the font needs it.
+    QString lastStart;
+    for (int month = 1; month <= 12; ++month) {
+        const QString text = QStringLiteral("Letzter Start am: ") + GermanDate::lastStart(QDate(2026, month, 28)) +
+                             QStringLiteral(" um 00:00");
+        if (widthShowing(m_panels[3], text) > widthShowing(m_panels[3], lastStart))
+            lastStart = text;
+    }
+    const QString widest[] = {QStringLiteral("NUM"), QStringLiteral("FEST"),
+                              QStringLiteral("Tipp Einträge: ") +
+                                  QString::number(MaxGrenzeTipps::limitOf(MaxGrenzeTipps::EntryCount - 1)),
+                              lastStart, GermanDate::timeOfDay(QTime(0, 0))};
+    for (int i = 0; i < 5; ++i)
+        m_panels[size_t(i)]->setMinimumWidth(
+            qMax(tw(i < 2 ? 600 : (i == 4 ? 660 : 1200)), widthShowing(m_panels[size_t(i)], widest[i])));
+}
+
+void MainWindow::arrangeWidths() {
+    // The narrow window ends before the archive frame begins; the controls under the frames keep
+    // their distance to the narrow window's right edge.
+    const int grown = m_drawPanel->geometry().right() + 1 - tw(3240 + 3855);
+    m_narrowWidth = qMax(tw(Program::NarrowWidth) + grown, statusBar()->minimumSizeHint().width());
+    m_archivePanel->move(m_narrowWidth, 0);
+    m_wideWidth = m_archivePanel->geometry().right() + 1 + tw(Program::WideWidth - 7200 - 3135);
+    arrangeHeight();
+}
+
+void MainWindow::arrangeHeight() {
+    const int extra = qMax(0, centralWidget()->height() - m_designedHeight);
+    m_tipPanel->setExtraHeight(extra);
+    m_archivePanel->setExtraHeight(extra);
+    const int shift = m_narrowWidth - tw(Program::NarrowWidth);
+    place(m_logo, 3300, 4950, 1380, 660);
+    place(m_statistik, 4770, 4950, 1650, 315);
+    place(m_ende, 4770, 5295, 1650, 315);
+    place(m_more, 6540, 5280, 450, 300);
+    m_logo->move(m_logo->x(), m_logo->y() + extra);
+    for (QWidget* w : {m_more, m_statistik, m_ende})
+        w->move(w->x() + shift, w->y() + extra);
 }
 
 void MainWindow::connectHandlers() {
-    connect(cmd_Ende, &QPushButton::clicked, this, &MainWindow::cmd_Ende_Click);
-    connect(Menue_Ende, &QAction::triggered, this, &MainWindow::cmd_Ende_Click);
-    connect(cmd_More, &QPushButton::clicked, this, &MainWindow::cmd_More_Click);
-    connect(cmd_ReMore, &QPushButton::clicked, this, &MainWindow::cmd_ReMore_Click);
-
-    // The handler runs after every change of the box's state, by the user or by start-up.
-    connect(Check_Tauschen, &QCheckBox::toggled, this, [this] { Check_Tauschen_Click(); });
-    for (int k = 0; k < 2; ++k)
-        connect(Menue_Sort[k], &QAction::triggered, this, [this, k] { Menue_Sort_Click(k); });
-    for (QListView* list : {Liste_Tips, Liste_Tips2}) {
-        connect(list, &QListView::clicked, this, [this] { cmd_Loeschen->setEnabled(true); });
-        connect(list, &QListView::doubleClicked, this, [this] { Menue_Tools->popup(QCursor::pos()); });
-    }
-
-    connectEntryHandlers();
-    connectDrawHandlers();
-    connectArchiveHandlers();
-    connectExchangeHandlers();
-    connectInfoHandlers();
-    connectHistoryHandlers();
-    connectPrizeHandlers();
+    MainMenu& menu = *m_menu;
+    connect(m_ende, &QPushButton::clicked, this, &MainWindow::cmd_Ende_Click);
+    connect(menu.ende, &QAction::triggered, this, &MainWindow::cmd_Ende_Click);
+    connect(m_more, &QPushButton::clicked, this, &MainWindow::cmd_More_Click);
+    connect(m_archivePanel, &ArchivePanel::narrowRequested, this, &MainWindow::cmd_ReMore_Click);
+    connect(m_archivePanel, &ArchivePanel::drawLoaded, m_drawPanel, &DrawPanel::showDraw);
+    connect(m_drawPanel, &DrawPanel::gewinnklassenRequested, this, &MainWindow::Gewinnklassen_Click);
+    connect(m_statistik, &QPushButton::clicked, this, &MainWindow::Auswertung_Click);
+    connect(menu.auswertung, &QAction::triggered, this, &MainWindow::Auswertung_Click);
+    connect(menu.gewinnklassen, &QAction::triggered, this, &MainWindow::Gewinnklassen_Click);
+    connect(menu.archivPruefen, &QAction::triggered, this, &MainWindow::Archiv_Pruefen_Click);
+    for (int i = 0; i < HelpTexts::TopicCount; ++i)
+        connect(menu.hilfeThemen[size_t(i)], &QAction::triggered, this, [this, i] { Menue_Hilfe_Click(i); });
+    connect(menu.info, &QAction::triggered, this, &MainWindow::Logo_Click);
+    connect(menu.zurWebseite, &QAction::triggered, this, &MainWindow::zurWebseite_Click);
+    connect(menu.newVersion, &QAction::triggered, this, &MainWindow::New_Version_Click);
+    connect(m_state.get(), &AppState::tipCountChanged, this,
+            [this](int count) { setStatusPanelText(3, QStringLiteral("Tipp Einträge: ") + QString::number(count)); });
+    // F10 opens the menu bar, as on other desktops.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        menuBar()->setFocus(Qt::ShortcutFocusReason);
+        menuBar()->setActiveAction(m_menu->lotto->menuAction());
+    });
 }
 
 // ---------------------------------------------------------------- start-up and shutdown
 
 void MainWindow::Form_Load() {
-    using Conversion::toInt;
-    const auto readZiehung = [this](const QString& key, const QString& fallback = QString()) {
-        return m_store.read(Keys::Ziehung, key, fallback);
-    };
+    SettingsStore& store = m_state->store();
+    m_tipPanel->load();
+    m_drawPanel->load();
+    m_archivePanel->load();
 
-    // 1. Order reversal; checking the box runs its handler on the still empty lists.
-    if (const auto sort = toInt(readZiehung(Keys::Sort, QStringLiteral("0"))); sort && (*sort == 0 || *sort == 1))
-        Check_Tauschen->setChecked(*sort == 1);
-
-    // 2. and 4. Capacity limit: the checked entry and the limit.
-    const int limitIndex =
-        MaxGrenzeTipps::indexFromStored(m_store.read(Keys::Tolls, Keys::MaxGrenze, QStringLiteral("1")));
-    Max_Anzahl[limitIndex]->setChecked(true);
-
-    // 3. Superzahl choices: empty, then 0 … 9.
-    txt_TipEingabeS->clear();
-    txt_TipEingabeS->addItem(QString());
-    for (int i = 0; i <= 9; ++i)
-        txt_TipEingabeS->addItem(QString::number(i));
-
-    m_capacity.setGrenze(MaxGrenzeTipps::limitOf(limitIndex));
-
-    // 5.–8. Colours of the ticket and the entry.
-    paintEntryColours();
-
-    // 9. Entry mode. Anything but 0 or 1 means the default mode: skipping the step would leave no
-    // mode checked, with the number fields and the ticket shown over each other.
-    const auto mode = toInt(readZiehung(Keys::TippArt, QStringLiteral("1")));
-    TippEingabe_Click(mode && *mode == 0 ? 0 : 1);
-
-    // 10. Totals.
-    for (int i = 8; i <= 15; ++i)
-        Label_Auswerter[i]->setText(readZiehung(Keys::trefferZaehler(i - 7), QStringLiteral("0")));
-
-    // 11. The last draw typed in.
-    for (int i = 0; i <= 7; ++i)
-        txt_TipEingabe[i + 7]->setText(readZiehung(Keys::zahl(i)));
-
-    // 12. List order.
-    if (const auto order = toInt(m_store.read(Keys::Tolls, Keys::Sort, QStringLiteral("0")));
-        order && (*order == 0 || *order == 1)) {
-        Menue_Sort[*order]->setChecked(true);
-        Menue_Sort[1 - *order]->setChecked(false);
-        if (Menue_Sort[1]->isChecked()) {
-            Liste_Tips2->show();
-            Liste_Tips->hide();
-        }
-    }
-
-    // 13. Side games.
-    txt_Super6->setText(readZiehung(Keys::Super6));
-    txt_Spiel77->setText(readZiehung(Keys::Spiel77));
-
-    // 14. and 15. The previous start is shown before it is overwritten.
+    // The previous start is shown before it is overwritten.
     setStatusPanelText(4, QStringLiteral("Letzter Start am: ") +
-                              m_store.read(Keys::Tolls, Keys::Date, QStringLiteral("??")) + QStringLiteral(" um ") +
-                              m_store.read(Keys::Tolls, Keys::Time, QStringLiteral("??:??")));
-    const QDateTime now = m_platform.now();
+                              store.read(Keys::Tolls, Keys::Date, QStringLiteral("??")) + QStringLiteral(" um ") +
+                              store.read(Keys::Tolls, Keys::Time, QStringLiteral("??:??")));
+    const QDateTime now = m_state->platform().now();
     // A store that can only be read was reported when it was opened; no second box for this.
-    if (!m_store.isReadOnly()) {
-        m_store.write(Keys::Tolls, Keys::Time, GermanDate::timeOfDay(now.time()));
-        m_store.write(Keys::Tolls, Keys::Date, GermanDate::lastStart(now.date()));
+    if (!store.isReadOnly()) {
+        store.write(Keys::Tolls, Keys::Time, GermanDate::timeOfDay(now.time()));
+        store.write(Keys::Tolls, Keys::Date, GermanDate::lastStart(now.date()));
     }
 
-    // 16. Archive date.
-    const QString storedDate = readZiehung(Keys::Datum);
-    const QDate archiveDate = storedDate.isEmpty() ? now.date() : GermanDate::fromIsoDate(storedDate);
-    if (archiveDate.isValid())
-        ZiehungDatum->setDate(archiveDate);
-
-    // 17. Weekday warning.
-    if (const auto warn = Conversion::toBoolean(readZiehung(Keys::ErrorDay, QStringLiteral("False"))))
-        Warnung->setChecked(*warn);
-
-    // 18. Narrow window.
     cmd_ReMore_Click();
+    m_tipPanel->Tips_Lesen();
+    m_archivePanel->Frame_Archiv_Aktualisieren();
 
-    // 19. Tip lists.
-    Tips_Lesen();
-
-    // 20. Archive count.
-    Frame_Archiv_Aktualisieren();
-
-    // 21. Height.
-    setFixedHeight(qMax(sizeHint().height(), twips(Program::Height) - 30));
+    // The designed height at least; taller as the user left it, as far as the screen allows.
+    const int designed = qMax(sizeHint().height(), tw(Program::Height) - 30);
+    setMinimumHeight(designed);
+    int height = designed;
+    if (const auto stored = Conversion::toInt(store.read(Keys::Tolls, Keys::Fensterhoehe));
+        stored && *stored > height) {
+        const QScreen* shown = screen();
+        height = qMin(*stored, shown ? shown->availableGeometry().height() : *stored);
+    }
+    resize(width(), qMax(designed, height));
 }
 
 void MainWindow::cmd_Ende_Click() {
+    SettingsStore& store = m_state->store();
     // All or nothing: a half-written set of totals would be worse than the previous one.
     {
-        SettingsStore::Transaction transaction(m_store);
-        for (int i = 8; i <= 15; ++i)
-            m_store.write(Keys::Ziehung, Keys::trefferZaehler(i - 7), Label_Auswerter[i]->text());
-        m_store.write(Keys::Ziehung, Keys::Datum, GermanDate::isoDate(ZiehungDatum->date()));
-        m_store.write(Keys::Ziehung, Keys::Super6, txt_Super6->text());
-        m_store.write(Keys::Ziehung, Keys::Spiel77, txt_Spiel77->text());
+        SettingsStore::Transaction transaction(store);
+        m_drawPanel->writeTotals(store);
+        m_archivePanel->writeState(store);
+        if (height() > minimumHeight() || store.contains(Keys::Tolls, Keys::Fensterhoehe))
+            store.write(Keys::Tolls, Keys::Fensterhoehe, QString::number(height()));
         transaction.commit();
     }
 
@@ -198,138 +268,47 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::reportWriteFailure(const QString& error) {
-    // One box per user action, however many writes of it failed.
-    if (m_writeFailureShown)
-        return;
-    m_writeFailureShown = true;
-    QString text = QStringLiteral("Die Änderung konnte nicht gespeichert werden, es wurde nichts gespeichert.") +
-                   QLatin1Char('\r') + QStringLiteral("Grund: ") + error;
-    if (m_store.lastFailure() == FailureReason::Cause::Locked)
-        text += QLatin1Char('\r') + QStringLiteral("Ein anderes Programm hält die Einstellungsdatei gesperrt. "
-                                                   "Bitte versuchen Sie es gleich noch einmal.");
-    m_prompt.show(Message::info(text, std::nullopt, Message::Icon::Exclamation));
-    // Cleared only once the box is closed: a modal box runs the event loop, and the action's
-    // remaining writes come after it.
-    QTimer::singleShot(0, this, [this] { m_writeFailureShown = false; });
-}
-
-bool MainWindow::storeOption(const QString& section, const QString& key, const QString& value) {
-    if (m_store.contains(section, key) && m_store.read(section, key) == value)
-        return true;
-    return m_store.write(section, key, value);
-}
+// ---------------------------------------------------------------- widths and height
 
 void MainWindow::cmd_More_Click() {
+    m_wide = true;
+    m_archivePanel->show();
     setFixedWidth(m_wideWidth);
-    cmd_More->setEnabled(false);
-    cmd_ReMore->setEnabled(true);
+    m_more->setEnabled(false);
+    m_archivePanel->findChild<QPushButton*>(QStringLiteral("cmd_ReMore"))->setEnabled(true);
 }
 
 void MainWindow::cmd_ReMore_Click() {
+    m_wide = false;
     setFixedWidth(m_narrowWidth);
-    cmd_More->setEnabled(true);
-    cmd_ReMore->setEnabled(false);
+    // Hidden, not only cut off: Tab must not walk into a frame nobody sees.
+    m_archivePanel->hide();
+    m_more->setEnabled(true);
+    m_archivePanel->findChild<QPushButton*>(QStringLiteral("cmd_ReMore"))->setEnabled(false);
 }
 
-// ---------------------------------------------------------------- tip lists
-
-void MainWindow::refreshTipViews() {
-    m_tips.resetModels();
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    arrangeHeight();
 }
 
-void MainWindow::setTipCountPanel() {
-    setStatusPanelText(3, QStringLiteral("Tipp Einträge: ") + QString::number(m_tips.count()));
-}
-
-// The list models hear of every change from m_tips itself.
-void MainWindow::Tips_Lesen() {
-    m_tips.Tips_Lesen(m_store, Check_Tauschen->isChecked());
-    setTipCountPanel();
-}
-
-void MainWindow::Tips2_Drehen() {
-    m_tips.Tips2_Drehen();
-}
-
-void MainWindow::Tips_Sortieren() {
-    m_tips.Tips_Sortieren(Check_Tauschen->isChecked());
-}
-
-void MainWindow::Drehen_Vormerken() {
-    m_tips.Drehen_Vormerken();
-}
-
-void MainWindow::Check_Tauschen_Click() {
-    const bool checked = Check_Tauschen->isChecked();
-    if (!storeOption(Keys::Ziehung, Keys::Sort, checked ? QStringLiteral("1") : QStringLiteral("0"))) {
-        const QSignalBlocker quiet(Check_Tauschen);
-        Check_Tauschen->setChecked(!checked);
-        return;
-    }
-    m_tips.tauschen(checked);
-    refreshTipViews();
-}
-
-void MainWindow::Menue_Sort_Click(int index) {
-    if (!m_store.write(Keys::Tolls, Keys::Sort, index != 0 ? QStringLiteral("1") : QStringLiteral("0"))) {
-        // The menu has already toggled the clicked entry: the marks follow the list still shown.
-        const int shown = Liste_Tips->isHidden() ? 1 : 0;
-        Menue_Sort[shown]->setChecked(true);
-        Menue_Sort[1 - shown]->setChecked(false);
-        return;
-    }
-    setZeigenEnabled(false);
-    cmd_Loeschen->setEnabled(false);
-    Menue_Sort[0]->setChecked(index == 0);
-    Menue_Sort[1]->setChecked(index != 0);
-    Liste_Tips->setVisible(index == 0);
-    Liste_Tips2->setVisible(index != 0);
-}
-
-QListView* MainWindow::shownList() const {
-    return Menue_Sort[0]->isChecked() ? Liste_Tips : Liste_Tips2;
-}
-
-QString MainWindow::selectedTipText() const {
-    const QListView* list = shownList();
-    const QModelIndex current = list->currentIndex();
-    if (!current.isValid() || !list->selectionModel()->isSelected(current))
-        return QString();
-    return current.data().toString();
-}
-
-void MainWindow::listMousePress(QListView* list, QMouseEvent* event) {
-    // Ctrl + left button: the detail view of the entry under the pointer (or the selected one).
-    const QModelIndex hit = list->indexAt(event->position().toPoint());
-    if (hit.isValid())
-        list->setCurrentIndex(hit);
-    const QModelIndex current = list->currentIndex();
-    if (!current.isValid() || !list->selectionModel()->isSelected(current))
-        return;
-    const QString tip = current.data().toString();
-    const QString text = QStringLiteral("Tipp Nummer: ") + QString::number(current.row() + 1) + QLatin1Char('\r') +
-                         QLatin1Char('\r') + QStringLiteral("Tipzahlen ") + TipText::numbersPart(tip) +
-                         QLatin1Char('\r') + QStringLiteral("Superzahl ") + TipText::superzahlPart(tip);
-    m_prompt.show(Message::info(text));
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The lock keys show in the key events of this window, whichever control has the focus.
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (entryEventFilter(watched, event))
-        return true;
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (QListView* list : {Liste_Tips, Liste_Tips2}) {
-            if (list && watched == list->viewport()) {
-                auto* mouse = static_cast<QMouseEvent*>(event);
-                const auto mods = mouse->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-                if (mouse->button() == Qt::LeftButton && mods == Qt::ControlModifier) {
-                    listMousePress(list, mouse);
-                    cmd_Loeschen->setEnabled(true);
-                    return true;
-                }
-            }
+    if (watched == m_logo && event->type() == QEvent::MouseButtonRelease) {
+        // The logo is a picture label; a left-button release over it counts as a click.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && m_logo->rect().contains(mouse->position().toPoint())) {
+            Logo_Click();
+            return true;
         }
-    } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    } else if (watched == windowHandle() &&
+               (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         updateLockPanels(static_cast<QKeyEvent*>(event)->nativeModifiers());
     }
     return QMainWindow::eventFilter(watched, event);
@@ -345,20 +324,92 @@ void MainWindow::updateLockPanels(quint32 nativeModifiers) {
     m_panels[1]->setEnabled(nativeModifiers & LockMask);
 }
 
-// ---------------------------------------------------------------- shared helpers
-
 QString MainWindow::statusPanelText(int panel) const {
-    return m_panels.at(panel - 1)->text();
+    return m_panels.at(size_t(panel - 1))->text();
 }
 
 void MainWindow::setStatusPanelText(int panel, const QString& text) {
-    m_panels.at(panel - 1)->setText(text);
+    m_panels.at(size_t(panel - 1))->setText(text);
 }
 
-void MainWindow::setZeigenEnabled(bool enabled) {
-    for (QPushButton* button : cmd_Zeigen)
-        button->setEnabled(enabled);
-    // The prize classes follow the same rule: once the tips change, the last evaluation is gone.
-    if (!enabled)
-        setGewinnklassenstand(Gewinnklassenstand{});
+// ---------------------------------------------------------------- other windows
+
+StatisticsWindow* MainWindow::statisticsWindow() const {
+    return m_statistics;
+}
+
+void MainWindow::Auswertung_Click() {
+    if (!m_statistics) {
+        m_statistics = new StatisticsWindow(
+            m_state->prompt(), [this] { m_archivePanel->Frame_Archiv_Aktualisieren(); }, this);
+        m_statistics->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_statistics, &StatisticsWindow::importRequested, m_archivePanel,
+                &ArchivePanel::Ziehungen_Importieren_Click);
+        connect(m_state.get(), &AppState::archiveChanged, m_statistics, &StatisticsWindow::refresh);
+    }
+    m_statistics->show();
+    m_statistics->raise();
+    m_statistics->activateWindow();
+}
+
+void MainWindow::Gewinnklassen_Click() {
+    if (!m_gewinnklassen) {
+        m_gewinnklassen = new PrizeClassesWindow(m_state->store(), m_state->prompt(), this);
+        m_gewinnklassen->setAttribute(Qt::WA_DeleteOnClose);
+        m_gewinnklassen->setStand(m_state->gewinnklassenstand());
+        connect(m_state.get(), &AppState::gewinnklassenstandChanged, m_gewinnklassen, &PrizeClassesWindow::setStand);
+        connect(m_state.get(), &AppState::drawChanged, m_gewinnklassen, &PrizeClassesWindow::quotenLesen);
+    }
+    m_gewinnklassen->show();
+    m_gewinnklassen->raise();
+    m_gewinnklassen->activateWindow();
+}
+
+void MainWindow::Archiv_Pruefen_Click() {
+    if (!m_archiveCheck) {
+        m_archiveCheck = new ArchiveCheckWindow(m_state->prompt(), m_state->platform(), this);
+        m_archiveCheck->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_state.get(), &AppState::archiveChanged, m_archiveCheck, &ArchiveCheckWindow::readArchiveDates);
+    }
+    // The tips of the shown list in its order: "Tipp Nr" is the position the user sees.
+    m_archiveCheck->setTips(m_state->tipLists().texts(m_state->shownView()));
+    m_archiveCheck->show();
+    m_archiveCheck->raise();
+    m_archiveCheck->activateWindow();
+}
+
+// ---------------------------------------------------------------- help, info, update check
+
+void MainWindow::Menue_Hilfe_Click(int index) {
+    const QStringList tip = m_tipPanel->captions();
+    const QStringList draw = m_drawPanel->captions();
+    const HelpCaptions captions{tip[0], tip[1], tip[2], tip[3], draw[0], draw[1], draw[2]};
+    m_state->prompt().show(HelpTexts::topic(index, captions));
+}
+
+void MainWindow::Logo_Click() {
+    m_state->prompt().show(HelpTexts::infoBox());
+}
+
+void MainWindow::New_Version_Click() {
+    QString fetched;
+    {
+        WaitCursor wait;
+        fetched = UpdateChecker(m_state->updateUrl()).fetch();
+    }
+    m_state->prompt().show(VersionCheck::result(fetched));
+}
+
+void MainWindow::zurWebseite_Click() {
+    WaitCursor wait;
+    // The browser's outcome is not reported.
+    m_state->platform().openUrl(QUrl(Program::Website));
+}
+
+void MainWindow::setUpdateUrl(const QUrl& url) {
+    m_state->setUpdateUrl(url);
+}
+
+QUrl MainWindow::updateUrl() const {
+    return m_state->updateUrl();
 }

@@ -32,4 +32,6 @@ struct Platform {
     std::function<void()> beep;
 
     static Platform qt(QWidget* parent);
+    // The window a box or dialog opened now belongs to: the active one, else `fallback`.
+    static QWidget* dialogOwner(QWidget* fallback);
 };

@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "ui/platform.h"
 #include "ui/prompt.h"
 
 #include <QGridLayout>
@@ -34,7 +35,7 @@ Message::Button QtPrompt::show(const Message& message) {
     QString text = message.text;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
-    QMessageBox box(m_parent);
+    QMessageBox box(Platform::dialogOwner(m_parent));
     box.setWindowTitle(message.title.value_or(Program::Title));
     box.setIcon(toQt(message.icon));
     box.setTextFormat(Qt::PlainText);

@@ -56,13 +56,13 @@ std::vector<ArchiveRecord> twelveDraws() {
 
 void fillDraw(MainWindow& w, const QStringList& texts) {
     for (int i = 0; i < 8; ++i)
-        w.txt_TipEingabe[7 + i]->setText(texts.value(i));
+        ui(w).txt_TipEingabe[7 + i]->setText(texts.value(i));
 }
 
 QStringList drawTexts(MainWindow& w) {
     QStringList texts;
     for (int i = 7; i <= 14; ++i)
-        texts.append(w.txt_TipEingabe[i]->text());
+        texts.append(ui(w).txt_TipEingabe[i]->text());
     return texts;
 }
 
@@ -106,8 +106,8 @@ void ArchiveFrameTest::startupShowsTheStoredDrawsAndTheirCount() {
     }
     writeArchive(records);
     MainWindow& w = t.create();
-    QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (5031 Datensätze)"));
-    const QStringList lines = listTexts(w.alle_Ziehungen);
+    QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (5031 Datensätze)"));
+    const QStringList lines = listTexts(ui(w).alle_Ziehungen);
     QCOMPARE(lines.size(), 5031);
     QCOMPARE(lines.first(), QStringLiteral("09. Oktober 1955"));
     QCOMPARE(lines.last(), QStringLiteral("22. Juli 2026"));
@@ -117,8 +117,8 @@ void ArchiveFrameTest::startupShowsTheStoredDrawsAndTheirCount() {
 void ArchiveFrameTest::startupWithoutArchive() {
     TestWindow t;
     MainWindow& w = t.create();
-    QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (0 Datensätze)"));
-    QCOMPARE(listTexts(w.alle_Ziehungen), QStringList{QStringLiteral("keine Daten gefunden...")});
+    QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (0 Datensätze)"));
+    QCOMPARE(listTexts(ui(w).alle_Ziehungen), QStringList{QStringLiteral("keine Daten gefunden...")});
     QVERIFY(QFile::exists(QStringLiteral("lotto.sav")));
     QCOMPARE(archiveSize(), 0);
 }
@@ -127,14 +127,14 @@ void ArchiveFrameTest::savingANewDateAsksAndAppends() {
     TestWindow t;
     writeArchive(twelveDraws());
     MainWindow& w = t.create();
-    w.ZiehungDatum->setDate(Saturday);
+    ui(w).ZiehungDatum->setDate(Saturday);
     fillDraw(w, {"03", "11", "17", "28", "40", "49", "05", "3"});
-    w.txt_Super6->setText(QStringLiteral("12345"));
-    w.txt_Spiel77->setText(QStringLiteral("1234567"));
+    ui(w).txt_Super6->setText(QStringLiteral("12345"));
+    ui(w).txt_Spiel77->setText(QStringLiteral("1234567"));
 
     t.prompt().answerYes();
     t.prompt().answerYes();
-    QTest::mouseClick(w.cmd_Save, Qt::LeftButton);
+    QTest::mouseClick(ui(w).cmd_Save, Qt::LeftButton);
     const QList<Message> shown = t.prompt().take();
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown[0], Message::question(QStringLiteral("In dem Feld Spiel Super6 sind keine 6 Zahlen eingetragen, "
@@ -146,29 +146,29 @@ void ArchiveFrameTest::savingANewDateAsksAndAppends() {
     QVERIFY(t.prompt().unexpected().isEmpty());
 
     QCOMPARE(archiveSize(), 13 * 40);
-    QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (13 Datensätze)"));
-    QCOMPARE(listTexts(w.alle_Ziehungen).last(), QStringLiteral("05. Dezember 2026"));
+    QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (13 Datensätze)"));
+    QCOMPARE(listTexts(ui(w).alle_Ziehungen).last(), QStringLiteral("05. Dezember 2026"));
 
     // The draw comes back as it was typed.
     fillDraw(w, {});
-    w.txt_Super6->clear();
-    w.txt_Spiel77->clear();
+    ui(w).txt_Super6->clear();
+    ui(w).txt_Spiel77->clear();
     t.prompt().answerYes();
-    QTest::mouseClick(w.cmd_Load, Qt::LeftButton);
+    QTest::mouseClick(ui(w).cmd_Load, Qt::LeftButton);
     QCOMPARE(drawTexts(w), (QStringList{"3", "11", "17", "28", "40", "49", "5", "3"}));
-    QCOMPARE(w.txt_Super6->text(), QStringLiteral("012345"));
-    QCOMPARE(w.txt_Spiel77->text(), QStringLiteral("1234567"));
+    QCOMPARE(ui(w).txt_Super6->text(), QStringLiteral("012345"));
+    QCOMPARE(ui(w).txt_Spiel77->text(), QStringLiteral("1234567"));
 }
 
 void ArchiveFrameTest::aQuestionAnsweredNoSavesNothing() {
     TestWindow t;
     MainWindow& w = t.create();
-    w.ZiehungDatum->setDate(Saturday);
+    ui(w).ZiehungDatum->setDate(Saturday);
     fillDraw(w, {"03", "11", "17", "28", "40", "49", "05", "3"});
 
     // Both side-game fields empty: the Spiel 77 question comes first.
     t.prompt().answerNo();
-    w.cmd_Save_Click();
+    ui(w).cmd_Save->click();
     QCOMPARE(t.prompt().take().at(0).text,
              QStringLiteral("In dem Feld Spiel 77 sind keine 7 Zahlen eingetragen, soll mit der Speicherung fort "
                             "gefahren werden?"));
@@ -177,7 +177,7 @@ void ArchiveFrameTest::aQuestionAnsweredNoSavesNothing() {
     t.prompt().answerYes();
     t.prompt().answerYes();
     t.prompt().answerNo();
-    w.cmd_Save_Click();
+    ui(w).cmd_Save->click();
     QCOMPARE(t.prompt().take().size(), 3);
     QCOMPARE(archiveSize(), 0);
     QVERIFY(t.prompt().unexpected().isEmpty());
@@ -186,25 +186,25 @@ void ArchiveFrameTest::aQuestionAnsweredNoSavesNothing() {
     t.prompt().answerYes();
     t.prompt().answerYes();
     t.prompt().answerYes();
-    w.cmd_Save_Click();
+    ui(w).cmd_Save->click();
     QCOMPARE(archiveSize(), 40);
-    QCOMPARE(w.txt_Super6->text(), QStringLiteral("0"));
-    QCOMPARE(w.txt_Spiel77->text(), QStringLiteral("0"));
+    QCOMPARE(ui(w).txt_Super6->text(), QStringLiteral("0"));
+    QCOMPARE(ui(w).txt_Spiel77->text(), QStringLiteral("0"));
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
 void ArchiveFrameTest::weekdayQuestionDependsOnTheOption() {
     TestWindow t;
     MainWindow& w = t.create();
-    w.txt_Super6->setText(QStringLiteral("123456"));
-    w.txt_Spiel77->setText(QStringLiteral("1234567"));
-    w.Warnung->trigger();
-    QVERIFY(w.Warnung->isChecked());
+    ui(w).txt_Super6->setText(QStringLiteral("123456"));
+    ui(w).txt_Spiel77->setText(QStringLiteral("1234567"));
+    ui(w).Warnung->trigger();
+    QVERIFY(ui(w).Warnung->isChecked());
 
-    w.ZiehungDatum->setDate(Thursday);
+    ui(w).ZiehungDatum->setDate(Thursday);
     t.prompt().clear();
     t.prompt().answerNo();
-    w.cmd_Save_Click();
+    ui(w).cmd_Save->click();
     const QList<Message> warned = t.prompt().take();
     QCOMPARE(warned.size(), 1);
     QCOMPARE(warned[0], Message::question(QStringLiteral("Der angegebene Datum ist kein Samstag bzw. Mittwoch.\rSoll "
@@ -212,18 +212,18 @@ void ArchiveFrameTest::weekdayQuestionDependsOnTheOption() {
                                                          "abgespeichert werden?"),
                                           QStringLiteral("Speichern"), Message::Icon::Question, Message::Button::No));
 
-    w.ZiehungDatum->setDate(Saturday);
+    ui(w).ZiehungDatum->setDate(Saturday);
     t.prompt().answerNo();
-    w.cmd_Save_Click();
+    ui(w).cmd_Save->click();
     const QList<Message> plain = t.prompt().take();
     QCOMPARE(plain.size(), 1);
     QCOMPARE(plain[0].defaultButton, Message::Button::Yes);
     QVERIFY(plain[0].text.startsWith(QStringLiteral("Soll die Ziehung als \"Samstag, 05.Dezember 2026\"")));
 
-    w.Warnung->trigger();
-    w.ZiehungDatum->setDate(Thursday);
+    ui(w).Warnung->trigger();
+    ui(w).ZiehungDatum->setDate(Thursday);
     t.prompt().answerNo();
-    w.cmd_Save_Click();
+    ui(w).cmd_Save->click();
     QCOMPARE(t.prompt().take().at(0).defaultButton, Message::Button::Yes);
     QVERIFY(t.prompt().unexpected().isEmpty());
     QCOMPARE(archiveSize(), 0);
@@ -232,28 +232,28 @@ void ArchiveFrameTest::weekdayQuestionDependsOnTheOption() {
 void ArchiveFrameTest::pickerWarnsAtOnceOnlyWithTheOption() {
     TestWindow t;
     MainWindow& w = t.create();
-    w.ZiehungDatum->setDate(Sunday);
-    w.ZiehungDatum->setDate(Thursday);
+    ui(w).ZiehungDatum->setDate(Sunday);
+    ui(w).ZiehungDatum->setDate(Thursday);
     QVERIFY(t.prompt().shown().isEmpty());
 
-    w.Warnung->trigger();
+    ui(w).Warnung->trigger();
     t.prompt().answerOk();
-    w.ZiehungDatum->setDate(Sunday);
+    ui(w).ZiehungDatum->setDate(Sunday);
     QCOMPARE(t.prompt().take(), (QList<Message>{Message::info(QStringLiteral("Dieser Datum ist kein Samstag bzw. "
                                                                              "Mittwoch"))}));
-    QCOMPARE(w.ZiehungDatum->date(), Sunday);
-    w.ZiehungDatum->setDate(Saturday);
-    w.ZiehungDatum->setDate(QDate(2026, 12, 2));
+    QCOMPARE(ui(w).ZiehungDatum->date(), Sunday);
+    ui(w).ZiehungDatum->setDate(Saturday);
+    ui(w).ZiehungDatum->setDate(QDate(2026, 12, 2));
     QVERIFY(t.prompt().shown().isEmpty());
 
     // Stepping with the arrow key counts as a change.
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.ZiehungDatum->setFocus();
-    w.ZiehungDatum->setCurrentSection(QDateTimeEdit::DaySection);
+    ui(w).ZiehungDatum->setFocus();
+    ui(w).ZiehungDatum->setCurrentSection(QDateTimeEdit::DaySection);
     t.prompt().answerOk();
-    QTest::keyClick(w.ZiehungDatum, Qt::Key_Up);
-    QCOMPARE(w.ZiehungDatum->date(), QDate(2026, 12, 3));
+    QTest::keyClick(ui(w).ZiehungDatum, Qt::Key_Up);
+    QCOMPARE(ui(w).ZiehungDatum->date(), QDate(2026, 12, 3));
     QCOMPARE(t.prompt().take().size(), 1);
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
@@ -264,27 +264,27 @@ void ArchiveFrameTest::overwritingAsksAndKeepsTheCount() {
     records.push_back(draw(Saturday, {1, 2, 3, 4, 5, 6, 7, 0}));
     writeArchive(records);
     MainWindow& w = t.create();
-    w.ZiehungDatum->setDate(Saturday);
-    w.txt_Super6->setText(QStringLiteral("123456"));
-    w.txt_Spiel77->setText(QStringLiteral("1234567"));
+    ui(w).ZiehungDatum->setDate(Saturday);
+    ui(w).txt_Super6->setText(QStringLiteral("123456"));
+    ui(w).txt_Spiel77->setText(QStringLiteral("1234567"));
     fillDraw(w, {"10", "20", "30", "40", "41", "42", "43", "9"});
 
     t.prompt().answerYes();
     t.prompt().answerNo();
-    w.cmd_Save_Click();
+    ui(w).cmd_Save->click();
     const QList<Message> shown = t.prompt().take();
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown[1].title, std::optional<QString>(QStringLiteral("Frage")));
-    QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (13 Datensätze)"));
+    QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (13 Datensätze)"));
 
     t.prompt().answerYes();
     t.prompt().answerYes();
-    w.cmd_Save_Click();
+    ui(w).cmd_Save->click();
     QCOMPARE(archiveSize(), 13 * 40);
-    QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (13 Datensätze)"));
+    QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (13 Datensätze)"));
     fillDraw(w, {});
     t.prompt().answerYes();
-    w.cmd_Load_Click();
+    ui(w).cmd_Load->click();
     QCOMPARE(drawTexts(w), (QStringList{"10", "20", "30", "40", "41", "42", "43", "9"}));
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
@@ -293,11 +293,11 @@ void ArchiveFrameTest::loadingAsksThenFillsTheFields() {
     TestWindow t;
     writeArchive({draw(Saturday, {3, 7, 12, 19, 33, 45, 8, 0}, 123, 0)});
     MainWindow& w = t.create();
-    w.ZiehungDatum->setDate(Saturday);
+    ui(w).ZiehungDatum->setDate(Saturday);
     fillDraw(w, {"01", "02", "03", "04", "05", "06", "07", "1"});
 
     t.prompt().answerNo();
-    QTest::mouseClick(w.cmd_Load, Qt::LeftButton);
+    QTest::mouseClick(ui(w).cmd_Load, Qt::LeftButton);
     QCOMPARE(
         t.prompt().take(),
         (QList<Message>{Message::question(QStringLiteral("Soll die Ziehung vom 05.12.2026 jetzt geladen werden?"),
@@ -305,12 +305,12 @@ void ArchiveFrameTest::loadingAsksThenFillsTheFields() {
     QCOMPARE(drawTexts(w), (QStringList{"01", "02", "03", "04", "05", "06", "07", "1"}));
 
     t.prompt().answerYes();
-    QTest::mouseClick(w.cmd_Load, Qt::LeftButton);
+    QTest::mouseClick(ui(w).cmd_Load, Qt::LeftButton);
     QCOMPARE(t.prompt().take().size(), 1);
     QCOMPARE(drawTexts(w), (QStringList{"3", "7", "12", "19", "33", "45", "8", "0"}));
-    QCOMPARE(w.txt_Super6->text(), QStringLiteral("000123"));
-    QCOMPARE(w.txt_Spiel77->text(), QStringLiteral("0000000"));
-    QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (1 Datensätze)"));
+    QCOMPARE(ui(w).txt_Super6->text(), QStringLiteral("000123"));
+    QCOMPARE(ui(w).txt_Spiel77->text(), QStringLiteral("0000000"));
+    QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (1 Datensätze)"));
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
@@ -318,11 +318,11 @@ void ArchiveFrameTest::loadingAnUnknownDateChangesNothing() {
     TestWindow t;
     writeArchive({draw(Saturday, {3, 7, 12, 19, 33, 45, 8, 0})});
     MainWindow& w = t.create();
-    w.ZiehungDatum->setDate(Thursday);
+    ui(w).ZiehungDatum->setDate(Thursday);
     fillDraw(w, {"01", "02", "03", "04", "05", "06", "07", "1"});
     t.prompt().answerYes();
     t.prompt().answerOk();
-    w.cmd_Load_Click();
+    ui(w).cmd_Load->click();
     const QList<Message> shown = t.prompt().take();
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown[1].title, std::optional<QString>(QStringLiteral("Suche Erfolglos")));
@@ -335,44 +335,44 @@ void ArchiveFrameTest::loadingADamagedRecordLeavesNothingOfTheDrawBefore() {
     writeArchive({draw(Saturday, {3, 7, 12, 19, 33, 45, 8, 0}, 123, 4567),
                   draw(Thursday, {-5, 11, 300, 20, 30, 40, 128, 12}, 1e7, -1)});
     MainWindow& w = t.create();
-    w.ZiehungDatum->setDate(Saturday);
+    ui(w).ZiehungDatum->setDate(Saturday);
     t.prompt().answerYes();
-    w.cmd_Load_Click();
+    ui(w).cmd_Load->click();
     QCOMPARE(drawTexts(w), (QStringList{"3", "7", "12", "19", "33", "45", "8", "0"}));
 
-    w.ZiehungDatum->setDate(Thursday);
+    ui(w).ZiehungDatum->setDate(Thursday);
     t.prompt().answerYes();
     t.prompt().answerOk();
-    w.cmd_Load_Click();
+    ui(w).cmd_Load->click();
     const QList<Message> shown = t.prompt().take();
     QCOMPARE(shown.size(), 3);
     QVERIFY(shown[2].text.startsWith(QStringLiteral("Der Fehler ID: 6")));
     // The fields the record cannot fill are empty, never the Saturday's values.
     QCOMPARE(drawTexts(w), (QStringList{"", "11", "", "20", "30", "40", "", ""}));
-    QCOMPARE(w.txt_Super6->text(), QString());
-    QCOMPARE(w.txt_Spiel77->text(), QString());
+    QCOMPARE(ui(w).txt_Super6->text(), QString());
+    QCOMPARE(ui(w).txt_Spiel77->text(), QString());
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
 void ArchiveFrameTest::clickingALineSetsOnlyTheDate() {
     TestWindow t;
     MainWindow& w = t.create();
-    w.cmd_More_Click();
+    ui(w).cmd_More->click();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     // The placeholder of an empty archive names no date.
-    w.ZiehungDatum->setDate(Thursday);
-    clickRow(w.alle_Ziehungen, 0);
-    QCOMPARE(w.ZiehungDatum->date(), Thursday);
+    ui(w).ZiehungDatum->setDate(Thursday);
+    clickRow(ui(w).alle_Ziehungen, 0);
+    QCOMPARE(ui(w).ZiehungDatum->date(), Thursday);
 
     writeArchive({draw(QDate(1955, 10, 9), {3, 12, 13, 16, 23, 41, 0, 0}), draw(Saturday, {1, 2, 3, 4, 5, 6, 7, 0})});
-    w.Frame_Archiv_Aktualisieren();
+    ui(w).archivePanel->Frame_Archiv_Aktualisieren();
     fillDraw(w, {"01", "02", "03", "04", "05", "06", "07", "1"});
-    clickRow(w.alle_Ziehungen, 1);
-    QCOMPARE(w.ZiehungDatum->date(), Saturday);
-    clickRow(w.alle_Ziehungen, 0);
-    QCOMPARE(w.ZiehungDatum->date(), QDate(1955, 10, 9));
+    clickRow(ui(w).alle_Ziehungen, 1);
+    QCOMPARE(ui(w).ZiehungDatum->date(), Saturday);
+    clickRow(ui(w).alle_Ziehungen, 0);
+    QCOMPARE(ui(w).ZiehungDatum->date(), QDate(1955, 10, 9));
     QCOMPARE(drawTexts(w), (QStringList{"01", "02", "03", "04", "05", "06", "07", "1"}));
     QVERIFY(t.prompt().shown().isEmpty());
 }
@@ -380,25 +380,25 @@ void ArchiveFrameTest::clickingALineSetsOnlyTheDate() {
 void ArchiveFrameTest::warningOptionIsStored() {
     TestWindow t;
     MainWindow& w = t.create();
-    QVERIFY(!w.Warnung->isChecked());
-    w.Warnung->trigger();
+    QVERIFY(!ui(w).Warnung->isChecked());
+    ui(w).Warnung->trigger();
     QCOMPARE(t.store().read(QStringLiteral("LottoZiehung"), QStringLiteral("ErrorDay")), QStringLiteral("True"));
     MainWindow& second = t.restart();
-    QVERIFY(second.Warnung->isChecked());
-    second.Warnung->trigger();
-    second.Warnung->trigger();
-    QVERIFY(second.Warnung->isChecked());
-    second.Warnung->trigger();
+    QVERIFY(ui(second).Warnung->isChecked());
+    ui(second).Warnung->trigger();
+    ui(second).Warnung->trigger();
+    QVERIFY(ui(second).Warnung->isChecked());
+    ui(second).Warnung->trigger();
     QCOMPARE(t.store().read(QStringLiteral("LottoZiehung"), QStringLiteral("ErrorDay")), QStringLiteral("False"));
 }
 
 void ArchiveFrameTest::sideGameFieldsTakeOnlyDigits() {
     TestWindow t;
     MainWindow& w = t.create();
-    w.cmd_More_Click();
+    ui(w).cmd_More->click();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    for (QLineEdit* field : {w.txt_Super6, w.txt_Spiel77}) {
+    for (QLineEdit* field : {ui(w).txt_Super6, ui(w).txt_Spiel77}) {
         field->clear();
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("1a-2 #3."));
@@ -431,22 +431,22 @@ void ArchiveFrameTest::folderWithoutWritePermission() {
             QSKIP("file permissions are not enforced here");
         }
         MainWindow& w = t.create();
-        QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (0 Datensätze)"));
-        QCOMPARE(listTexts(w.alle_Ziehungen), QStringList{QStringLiteral("keine Daten gefunden...")});
+        QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (0 Datensätze)"));
+        QCOMPARE(listTexts(ui(w).alle_Ziehungen), QStringList{QStringLiteral("keine Daten gefunden...")});
 
-        w.ZiehungDatum->setDate(Saturday);
-        w.txt_Super6->setText(QStringLiteral("123456"));
-        w.txt_Spiel77->setText(QStringLiteral("1234567"));
+        ui(w).ZiehungDatum->setDate(Saturday);
+        ui(w).txt_Super6->setText(QStringLiteral("123456"));
+        ui(w).txt_Spiel77->setText(QStringLiteral("1234567"));
         fillDraw(w, {"03", "11", "17", "28", "40", "49", "05", "3"});
         t.prompt().answerYes();
         t.prompt().answerOk();
-        w.cmd_Save_Click();
+        ui(w).cmd_Save->click();
         const QList<Message> shown = t.prompt().take();
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown[1].title, std::optional<QString>(QStringLiteral("Fehler")));
         QCOMPARE(shown[1].icon, Message::Icon::Critical);
         QVERIFY(shown[1].text.contains(QStringLiteral("nicht gespeichert")));
-        QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (0 Datensätze)"));
+        QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (0 Datensätze)"));
         QVERIFY(!QFile::exists(QStringLiteral("lotto.sav")));
         QVERIFY(t.prompt().unexpected().isEmpty());
         t.destroy();

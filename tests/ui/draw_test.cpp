@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "draw/hit_list_text.h"
 #include "settings/keys.h"
+#include "ui/control_names.h"
 #include "ui/test_window_support.h"
 
 #include <QAction>
@@ -32,30 +33,30 @@ const QStringList Draw{"03", "11", "17", "28", "40", "49", "05", "5"};
 QStringList drawFields(MainWindow& w) {
     QStringList texts;
     for (int i = 7; i <= 14; ++i)
-        texts.append(w.txt_TipEingabe[i]->text());
+        texts.append(ui(w).txt_TipEingabe[i]->text());
     return texts;
 }
 
 void setDrawFields(MainWindow& w, const QStringList& texts) {
     for (int i = 0; i < 8; ++i)
-        w.txt_TipEingabe[7 + i]->setText(texts[i]);
+        ui(w).txt_TipEingabe[7 + i]->setText(texts[i]);
 }
 
 QStringList counters(MainWindow& w, int from) {
     QStringList texts;
     for (int i = from; i < from + 8; ++i)
-        texts.append(w.Label_Auswerter[i]->text());
+        texts.append(ui(w).Label_Auswerter[i]->text());
     return texts;
 }
 
 void setCounters(MainWindow& w, int from, const QStringList& texts) {
     for (int i = 0; i < 8; ++i)
-        w.Label_Auswerter[from + i]->setText(texts[i]);
+        ui(w).Label_Auswerter[from + i]->setText(texts[i]);
 }
 
 QList<bool> zeigenEnabled(MainWindow& w) {
     QList<bool> states;
-    for (QPushButton* b : w.cmd_Zeigen)
+    for (QPushButton* b : ui(w).cmd_Zeigen)
         states.append(b->isEnabled());
     return states;
 }
@@ -103,7 +104,7 @@ void DrawTest::evaluationCountsStoresAndReports() {
     setDrawFields(w, {"3", "11", "17", "28", "40", "49", "5", "5"});
 
     tw.prompt().answerOk();
-    w.cmd_Ziehung->click();
+    ui(w).cmd_Ziehung->click();
 
     const QList<Message> shown = tw.prompt().take();
     QCOMPARE(shown.size(), 1);
@@ -123,14 +124,14 @@ void DrawTest::evaluationRefusesEmptyTipList() {
     MainWindow& w = tw.create();
     setDrawFields(w, {"3", "11", "17", "28", "40", "49", "", ""});
     tw.prompt().answerOk();
-    w.cmd_Ziehung->click();
+    ui(w).cmd_Ziehung->click();
 
     const QList<Message> shown = tw.prompt().take();
     QCOMPARE(shown.size(), 1);
     checkMessage(shown[0], "Es existieren keine Tips, ohne Tips keine Auswertung möglich.",
                  QStringLiteral("Keine Tips vorhanden"), Message::Icon::Information);
     // The draw fields were not examined and nothing was stored.
-    QCOMPARE(w.txt_TipEingabe[7]->text(), QStringLiteral("3"));
+    QCOMPARE(ui(w).txt_TipEingabe[7]->text(), QStringLiteral("3"));
     QVERIFY(!tw.store().contains(Keys::Ziehung, Keys::zahl(0)));
 }
 
@@ -163,7 +164,7 @@ void DrawTest::evaluationRefusalsOfTheDrawCheck() {
     setCounters(w, 0, {"4", "1", "0", "0", "0", "0", "0", "0"});
     setDrawFields(w, input);
     tw.prompt().answerOk();
-    w.cmd_Ziehung->click();
+    ui(w).cmd_Ziehung->click();
 
     const QList<Message> shown = tw.prompt().take();
     QCOMPARE(shown.size(), 1);
@@ -171,7 +172,7 @@ void DrawTest::evaluationRefusalsOfTheDrawCheck() {
     QCOMPARE(drawFields(w), after);
     QCOMPARE(counters(w, 0), QStringList({"4", "1", "0", "0", "0", "0", "0", "0"}));
     QVERIFY(!tw.store().contains(Keys::Ziehung, Keys::zahl(0)));
-    QVERIFY(w.trefferlisten().liste(7).empty());
+    QVERIFY(w.state().trefferlisten().liste(7).empty());
 }
 
 void DrawTest::evaluationUsesPositionsOfTheShownList() {
@@ -182,26 +183,26 @@ void DrawTest::evaluationUsesPositionsOfTheShownList() {
     setDrawFields(w, Draw);
 
     tw.prompt().answerOk();
-    w.cmd_Ziehung->click();
-    QCOMPARE(w.trefferlisten().liste(0), (Trefferliste{{2, T0}, {3, T0}}));
-    QCOMPARE(w.trefferlisten().liste(1), (Trefferliste{{1, T1}}));
-    QCOMPARE(w.trefferlisten().liste(7), (Trefferliste{{4, T7}}));
+    ui(w).cmd_Ziehung->click();
+    QCOMPARE(w.state().trefferlisten().liste(0), (Trefferliste{{2, T0}, {3, T0}}));
+    QCOMPARE(w.state().trefferlisten().liste(1), (Trefferliste{{1, T1}}));
+    QCOMPARE(w.state().trefferlisten().liste(7), (Trefferliste{{4, T7}}));
 
-    w.Menue_Sort[1]->trigger(); // "Interne Folge"
+    ui(w).Menue_Sort[1]->trigger(); // "Interne Folge"
     tw.prompt().answerOk();
-    w.cmd_Ziehung->click();
-    QCOMPARE(w.trefferlisten().liste(0), (Trefferliste{{0, T0}, {4, T0}}));
-    QCOMPARE(w.trefferlisten().liste(1), (Trefferliste{{3, T1}}));
-    QCOMPARE(w.trefferlisten().liste(7), (Trefferliste{{2, T7}}));
+    ui(w).cmd_Ziehung->click();
+    QCOMPARE(w.state().trefferlisten().liste(0), (Trefferliste{{0, T0}, {4, T0}}));
+    QCOMPARE(w.state().trefferlisten().liste(1), (Trefferliste{{3, T1}}));
+    QCOMPARE(w.state().trefferlisten().liste(7), (Trefferliste{{2, T7}}));
 
     // "Reihenfolge tauschen" reverses the internal view: the next evaluation sees the new positions.
-    w.Check_Tauschen->setChecked(true);
+    ui(w).Check_Tauschen->setChecked(true);
     tw.prompt().answerOk();
-    w.cmd_Ziehung->click();
-    QCOMPARE(w.trefferlisten().liste(0), (Trefferliste{{0, T0}, {4, T0}}));
-    QCOMPARE(w.trefferlisten().liste(1), (Trefferliste{{1, T1}}));
-    QCOMPARE(w.trefferlisten().liste(7), (Trefferliste{{2, T7}}));
-    QCOMPARE(w.trefferlisten().counts, (std::array<int, 8>{2, 1, 0, 0, 0, 0, 0, 1}));
+    ui(w).cmd_Ziehung->click();
+    QCOMPARE(w.state().trefferlisten().liste(0), (Trefferliste{{0, T0}, {4, T0}}));
+    QCOMPARE(w.state().trefferlisten().liste(1), (Trefferliste{{1, T1}}));
+    QCOMPARE(w.state().trefferlisten().liste(7), (Trefferliste{{2, T7}}));
+    QCOMPARE(w.state().trefferlisten().counts, (std::array<int, 8>{2, 1, 0, 0, 0, 0, 0, 1}));
     QVERIFY(tw.prompt().unexpected().isEmpty());
 }
 
@@ -211,17 +212,17 @@ void DrawTest::secondEvaluationReplacesTheFirst() {
     MainWindow& w = tw.create();
     setDrawFields(w, Draw);
     tw.prompt().answerOk();
-    w.cmd_Ziehung->click();
+    ui(w).cmd_Ziehung->click();
     QCOMPARE(counters(w, 0), QStringList({"1", "0", "0", "0", "0", "0", "0", "1"}));
 
     // Only T7 keeps three hits (03 40 49), with the Zusatzzahl 28.
     setDrawFields(w, {"03", "40", "49", "01", "02", "06", "28", "9"});
     tw.prompt().answerOk();
-    w.cmd_Ziehung->click();
+    ui(w).cmd_Ziehung->click();
     QCOMPARE(counters(w, 0), QStringList({"0", "1", "0", "0", "0", "0", "0", "0"}));
-    QVERIFY(w.trefferlisten().liste(0).empty());
-    QVERIFY(w.trefferlisten().liste(7).empty());
-    QCOMPARE(w.trefferlisten().liste(1), (Trefferliste{{1, T7}}));
+    QVERIFY(w.state().trefferlisten().liste(0).empty());
+    QVERIFY(w.state().trefferlisten().liste(7).empty());
+    QCOMPARE(w.state().trefferlisten().liste(1), (Trefferliste{{1, T7}}));
     QCOMPARE(tw.store().read(Keys::Ziehung, Keys::zahl(7)), QStringLiteral("9"));
 }
 
@@ -235,16 +236,16 @@ void DrawTest::zeigenListsTheClassWithPositions() {
     TestWindow tw;
     tw.storeTips(tips);
     MainWindow& w = tw.create();
-    w.Menue_Sort[1]->trigger();
+    ui(w).Menue_Sort[1]->trigger();
     setDrawFields(w, Draw);
     tw.prompt().answerOk();
-    w.cmd_Ziehung->click();
+    ui(w).cmd_Ziehung->click();
     tw.prompt().take();
 
     tw.prompt().answerOk();
-    w.cmd_Zeigen[0]->click();
+    ui(w).cmd_Zeigen[0]->click();
     tw.prompt().answerOk();
-    w.cmd_Zeigen[4]->click();
+    ui(w).cmd_Zeigen[4]->click();
     const QList<Message> shown = tw.prompt().take();
     QCOMPARE(shown.size(), 2);
     checkMessage(shown[0], "Auflistung der 3er\r\rTipp Nr 0003 : " + T0 + "\rTipp Nr 0015 : " + T0 + "\r",
@@ -261,7 +262,7 @@ void DrawTest::zeigenReportsNothingBeforeEvaluationAndAfterReset() {
     const auto everyButtonSaysSorry = [&] {
         for (int k = 0; k < 8; ++k) {
             tw.prompt().answerOk();
-            w.cmd_Zeigen[k]->click();
+            ui(w).cmd_Zeigen[k]->click();
         }
         const QList<Message> shown = tw.prompt().take();
         QCOMPARE(shown.size(), 8);
@@ -273,11 +274,11 @@ void DrawTest::zeigenReportsNothingBeforeEvaluationAndAfterReset() {
 
     setDrawFields(w, Draw);
     tw.prompt().answerOk();
-    w.cmd_Ziehung->click();
+    ui(w).cmd_Ziehung->click();
     tw.prompt().take();
-    w.cmd_Reset2->click();
+    ui(w).cmd_Reset2->click();
     QCOMPARE(counters(w, 0), QStringList(8, "0"));
-    QVERIFY(!w.trefferlisten().liste(7).empty()); // the lists stay, the counters decide
+    QVERIFY(!w.state().trefferlisten().liste(7).empty()); // the lists stay, the counters decide
     everyButtonSaysSorry();
     QVERIFY(tw.prompt().unexpected().isEmpty());
 }
@@ -288,30 +289,30 @@ void DrawTest::zeigenInvariant() {
     MainWindow& w = tw.create();
     QCOMPARE(zeigenEnabled(w), AllOn);
 
-    w.Menue_Sort[1]->trigger();
+    ui(w).Menue_Sort[1]->trigger();
     QCOMPARE(zeigenEnabled(w), AllOff);
     setDrawFields(w, Draw);
     tw.prompt().answerOk();
-    w.cmd_Ziehung->click();
+    ui(w).cmd_Ziehung->click();
     QCOMPARE(zeigenEnabled(w), AllOn);
 
     // None of these change the list the hit lists describe by position.
-    w.Check_Tauschen->setChecked(true);
+    ui(w).Check_Tauschen->setChecked(true);
     QCOMPARE(zeigenEnabled(w), AllOn);
-    w.Check_Tauschen->setChecked(false);
-    w.cmd_Reset->click();
-    w.cmd_Reset2->click();
-    w.cmd_Uebernahme->click();
+    ui(w).Check_Tauschen->setChecked(false);
+    ui(w).cmd_Reset->click();
+    ui(w).cmd_Reset2->click();
+    ui(w).cmd_Uebernahme->click();
     QGuiApplication::clipboard()->setText(QStringLiteral("01 02 03 04 05 06 07 8"));
-    w.cmd_PasteAuswertung->click();
-    w.cmd_neu->click();
+    ui(w).cmd_PasteAuswertung->click();
+    ui(w).cmd_neu->click();
     QCOMPARE(zeigenEnabled(w), AllOn);
 
     // A refused evaluation leaves them as they were.
-    w.Menue_Sort[0]->trigger();
+    ui(w).Menue_Sort[0]->trigger();
     QCOMPARE(zeigenEnabled(w), AllOff);
     tw.prompt().answerOk();
-    w.cmd_Ziehung->click(); // the draw fields are empty now
+    ui(w).cmd_Ziehung->click(); // the draw fields are empty now
     QCOMPARE(tw.prompt().take().last().text, QStringLiteral("Es fehlen noch Zahlen bei der Ziehung."));
     QCOMPARE(zeigenEnabled(w), AllOff);
     QVERIFY(tw.prompt().unexpected().isEmpty());
@@ -326,28 +327,28 @@ void DrawTest::ziehungLeerenFromButtonAndMenu() {
         MainWindow& w = tw.create();
         setDrawFields(w, Draw);
         tw.prompt().answerOk();
-        w.cmd_Ziehung->click();
-        w.Label_Auswerter[8]->setText("10");
-        w.Menue_Sort[1]->trigger(); // the buttons' state must survive either way
-        const Trefferliste lastList = w.trefferlisten().liste(7);
+        ui(w).cmd_Ziehung->click();
+        ui(w).Label_Auswerter[8]->setText("10");
+        ui(w).Menue_Sort[1]->trigger(); // the buttons' state must survive either way
+        const Trefferliste lastList = w.state().trefferlisten().liste(7);
 
         if (fromMenu)
-            w.Menue_TipClean[1]->trigger();
+            ui(w).Menue_TipClean[1]->trigger();
         else
-            w.cmd_neu->click();
+            ui(w).cmd_neu->click();
 
         QCOMPARE(drawFields(w), QStringList(8, QString()));
         QCOMPARE(counters(w, 0), QStringList(8, "0"));
-        QCOMPARE(w.Label_Auswerter[8]->text(), QStringLiteral("10"));
+        QCOMPARE(ui(w).Label_Auswerter[8]->text(), QStringLiteral("10"));
         QCOMPARE(tw.store().count(Keys::Ziehung), 0);
         QCOMPARE(zeigenEnabled(w), AllOff);
-        QCOMPARE(w.trefferlisten().liste(7), lastList);
+        QCOMPARE(w.state().trefferlisten().liste(7), lastList);
         QVERIFY(tw.prompt().unexpected().isEmpty());
 
         // The next start finds the draw fields empty.
         MainWindow& again = tw.restart();
         QCOMPARE(drawFields(again), QStringList(8, QString()));
-        QVERIFY(!again.Check_Tauschen->isChecked());
+        QVERIFY(!ui(again).Check_Tauschen->isChecked());
     }
 }
 
@@ -358,20 +359,20 @@ void DrawTest::countersCarryOverAndReset() {
     MainWindow& w = tw.create();
     setCounters(w, 0, {"4", "1", "0", "0", "0", "0", "0", "0"});
 
-    w.cmd_Uebernahme->click();
+    ui(w).cmd_Uebernahme->click();
     QCOMPARE(counters(w, 8), QStringList({"14", "3", "0", "0", "0", "0", "0", "0"}));
     QCOMPARE(counters(w, 0), QStringList({"4", "1", "0", "0", "0", "0", "0", "0"}));
-    w.cmd_Uebernahme->click();
+    ui(w).cmd_Uebernahme->click();
     QCOMPARE(counters(w, 8), QStringList({"18", "4", "0", "0", "0", "0", "0", "0"}));
     QCOMPARE(tw.store().read(Keys::Ziehung, Keys::trefferZaehler(1)), QStringLiteral("10")); // nothing stored
 
-    w.cmd_Reset2->click();
+    ui(w).cmd_Reset2->click();
     QCOMPARE(counters(w, 0), QStringList(8, "0"));
     QCOMPARE(counters(w, 8), QStringList({"18", "4", "0", "0", "0", "0", "0", "0"}));
     QVERIFY(tw.store().contains(Keys::Ziehung, Keys::trefferZaehler(1)));
 
     tw.store().remove(Keys::Ziehung, Keys::trefferZaehler(5)); // a missing key is passed over
-    w.cmd_Reset->click();
+    ui(w).cmd_Reset->click();
     QCOMPARE(counters(w, 8), QStringList(8, "0"));
     for (int n = 1; n <= 8; ++n)
         QVERIFY(!tw.store().contains(Keys::Ziehung, Keys::trefferZaehler(n)));
@@ -387,14 +388,14 @@ void DrawTest::totalsBeyondSixteenBitsSurviveARestart() {
     TestWindow tw;
     tw.store().write(Keys::Ziehung, Keys::trefferZaehler(1), "32700");
     MainWindow& w = tw.create();
-    w.Label_Auswerter[0]->setText("412");
-    w.cmd_Uebernahme->click();
-    QCOMPARE(w.Label_Auswerter[8]->text(), QStringLiteral("33112"));
+    ui(w).Label_Auswerter[0]->setText("412");
+    ui(w).cmd_Uebernahme->click();
+    QCOMPARE(ui(w).Label_Auswerter[8]->text(), QStringLiteral("33112"));
     MainWindow& again = tw.restart();
-    QCOMPARE(again.Label_Auswerter[8]->text(), QStringLiteral("33112"));
-    again.Label_Auswerter[0]->setText("33112");
-    again.cmd_Uebernahme->click();
-    QCOMPARE(again.Label_Auswerter[8]->text(), QStringLiteral("66224"));
+    QCOMPARE(ui(again).Label_Auswerter[8]->text(), QStringLiteral("33112"));
+    ui(again).Label_Auswerter[0]->setText("33112");
+    ui(again).cmd_Uebernahme->click();
+    QCOMPARE(ui(again).Label_Auswerter[8]->text(), QStringLiteral("66224"));
 }
 
 void DrawTest::windowWidthButtons() {
@@ -402,17 +403,17 @@ void DrawTest::windowWidthButtons() {
     MainWindow& w = tw.create();
     // The designed widths, widened by the room the counters need in this font.
     const int narrow = w.width();
-    QVERIFY(narrow >= Program::twips(Program::NarrowWidth));
-    QVERIFY(w.cmd_More->isEnabled());
-    QVERIFY(!w.cmd_ReMore->isEnabled());
-    w.cmd_More->click();
-    QVERIFY(w.width() >= narrow + Program::twips(Program::WideWidth - Program::NarrowWidth));
-    QVERIFY(!w.cmd_More->isEnabled());
-    QVERIFY(w.cmd_ReMore->isEnabled());
-    w.cmd_ReMore->click();
+    QVERIFY(narrow >= Controls::tw(Program::NarrowWidth));
+    QVERIFY(ui(w).cmd_More->isEnabled());
+    QVERIFY(!ui(w).cmd_ReMore->isEnabled());
+    ui(w).cmd_More->click();
+    QVERIFY(w.width() >= narrow + Controls::tw(Program::WideWidth - Program::NarrowWidth));
+    QVERIFY(!ui(w).cmd_More->isEnabled());
+    QVERIFY(ui(w).cmd_ReMore->isEnabled());
+    ui(w).cmd_ReMore->click();
     QCOMPARE(w.width(), narrow);
-    QVERIFY(w.cmd_More->isEnabled());
-    QVERIFY(!w.cmd_ReMore->isEnabled());
+    QVERIFY(ui(w).cmd_More->isEnabled());
+    QVERIFY(!ui(w).cmd_ReMore->isEnabled());
 }
 
 void DrawTest::pasteDraw_data() {
@@ -445,7 +446,7 @@ void DrawTest::pasteDraw() {
 
     if (fields.isEmpty())
         tw.prompt().answerOk();
-    w.cmd_PasteAuswertung->click();
+    ui(w).cmd_PasteAuswertung->click();
 
     if (fields.isEmpty()) {
         const QList<Message> shown = tw.prompt().take();
@@ -476,7 +477,7 @@ void DrawTest::pasteWithoutText() {
     QGuiApplication::clipboard()->setMimeData(mime);
 
     tw.prompt().answerOk();
-    w.cmd_PasteAuswertung->click();
+    ui(w).cmd_PasteAuswertung->click();
     const QList<Message> shown = tw.prompt().take();
     QCOMPARE(shown.size(), 1);
     checkMessage(shown[0], "Es befindet sich kein Lottotipp in der Zwischenablage.", std::nullopt,

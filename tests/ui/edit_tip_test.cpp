@@ -2,6 +2,7 @@
 #include "settings/keys.h"
 #include "tips/edit_tip.h"
 #include "tips/tip_numbers.h"
+#include "ui/control_names.h"
 #include "ui/edit_tip_dialog.h"
 #include "ui/test_window_support.h"
 
@@ -21,12 +22,12 @@ const QString Other = QStringLiteral("01  02  03  04  05  06  - 0");
 
 // Selects `tip` in the shown list and opens "Tipp ändern" from the pop-up menu entry.
 EditTipDialog* openEditor(MainWindow& w, const QString& tip) {
-    QListView* list = w.shownList();
+    QListView* list = ui(w).tipPanel->shownList();
     const int row = listTexts(list).indexOf(tip);
     if (row < 0)
         return nullptr;
     list->setCurrentIndex(list->model()->index(row, 0));
-    w.Tool_Aendern->trigger();
+    ui(w).Tool_Aendern->trigger();
     return w.findChild<EditTipDialog*>(QStringLiteral("Form_Ändern"));
 }
 
@@ -66,7 +67,7 @@ private slots:
 };
 
 void EditTipTest::windowShowsTheOldTipTwice() {
-    using Program::twips;
+    using Controls::tw;
     TestWindow t;
     t.storeTips({Old});
     MainWindow& w = t.create();
@@ -88,9 +89,8 @@ void EditTipTest::windowShowsTheOldTipTwice() {
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(dialog->txt_TipAlt[i]->text(), numbers[i]);
         QVERIFY(dialog->txt_TipAlt[i]->isReadOnly());
-        QCOMPARE(dialog->txt_TipEingabe[i]->geometry(),
-                 QRect(twips(60 + 360 * i), twips(1620), twips(375), twips(285)));
-        QCOMPARE(dialog->txt_TipAlt[i]->y(), twips(840));
+        QCOMPARE(dialog->txt_TipEingabe[i]->geometry(), QRect(tw(60 + 360 * i), tw(1620), tw(375), tw(285)));
+        QCOMPARE(dialog->txt_TipAlt[i]->y(), tw(840));
     }
     QCOMPARE(dialog->txt_TipAlt[6]->text(), QStringLiteral("5"));
     QCOMPARE(dialog->txt_TipAlt[6]->maxLength(), 1);
@@ -106,8 +106,8 @@ void EditTipTest::savingReplacesTheTipAndRefreshesTheMainWindow() {
     t.storeTips({Other, Old, Old});
     MainWindow& w = t.create();
     w.show();
-    w.setZeigenEnabled(true);
-    w.txt_TipEingabeS->setCurrentIndex(3);
+    enableZeigen(w);
+    ui(w).txt_TipEingabeS->setCurrentIndex(3);
 
     QPointer<EditTipDialog> dialog = openEditor(w, Old);
     QVERIFY(dialog);
@@ -116,11 +116,11 @@ void EditTipTest::savingReplacesTheTipAndRefreshesTheMainWindow() {
 
     const QString changed = QStringLiteral("02  03  11  17  28  40  - 5");
     QCOMPARE(storedTips(t.store()), (QMap<QString, QString>{{"Tip0", Other}, {"Tip1", changed}, {"Tip2", Old}}));
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList({Other, changed, Old}));
-    QCOMPARE(listTexts(w.Liste_Tips2), QStringList({Other, Old, changed}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({Other, changed, Old}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips2), QStringList({Other, Old, changed}));
     QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 3"));
-    QCOMPARE(w.txt_TipEingabeS->currentIndex(), 0); // the entry was cleared
-    for (QPushButton* zeigen : w.cmd_Zeigen)
+    QCOMPARE(ui(w).txt_TipEingabeS->currentIndex(), 0); // the entry was cleared
+    for (QPushButton* zeigen : ui(w).cmd_Zeigen)
         QVERIFY(!zeigen->isEnabled());
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(t.prompt().shown().isEmpty());
@@ -130,7 +130,7 @@ void EditTipTest::savingReplacesTheTipAndRefreshesTheMainWindow() {
     QVERIFY(dialog);
     setFields(dialog, {"1", "2", "3", "4", "5", "6"}, "0");
     dialog->cmd_Save->click();
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList({Other, Other, Old}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({Other, Other, Old}));
     QVERIFY(t.prompt().shown().isEmpty());
 }
 
@@ -163,7 +163,7 @@ void EditTipTest::refusedSavesKeepTheWindowOpenAndStoreNothing() {
         QCOMPARE(fieldTexts(dialog), c.fieldsAfter);
         QVERIFY(dialog->isVisible());
         QCOMPARE(storedTips(t.store()), (QMap<QString, QString>{{"Tip0", Old}}));
-        QCOMPARE(listTexts(w.Liste_Tips), QStringList{Old});
+        QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList{Old});
     }
     QCOMPARE(EditTip::incompleteMessage().title, QStringLiteral("Unvollständig"));
     QVERIFY(t.prompt().unexpected().isEmpty());
@@ -189,14 +189,14 @@ void EditTipTest::editingTheOnlyTipOrOneBehindGapsUsesTheFirstFreeKey() {
         t.store().write(Keys::Tip, QStringLiteral("Tip7"), Old);
         MainWindow& w = t.create();
         w.show();
-        w.Menue_Sort[1]->trigger(); // edits act on the shown list
+        ui(w).Menue_Sort[1]->trigger(); // edits act on the shown list
         EditTipDialog* dialog = openEditor(w, Old);
         QVERIFY(dialog);
         setFields(dialog, {"49", "40", "28", "17", "11", "4"}, "5");
         dialog->cmd_Save->click();
         QCOMPARE(storedTips(t.store()),
                  (QMap<QString, QString>{{"Tip0", QStringLiteral("04  11  17  28  40  49  - 5")}, {"Tip2", Other}}));
-        QCOMPARE(listTexts(w.Liste_Tips2), QStringList({Other, QStringLiteral("04  11  17  28  40  49  - 5")}));
+        QCOMPARE(listTexts(ui(w).Liste_Tips2), QStringList({Other, QStringLiteral("04  11  17  28  40  49  - 5")}));
     }
 }
 
@@ -215,7 +215,7 @@ void EditTipTest::editingAnEntryThatIsNoWellFormedTipReplacesIt() {
         setFields(dialog, {"7", "8", "9", "10", "11", "12"}, "3");
         dialog->cmd_Save->click();
         QCOMPARE(storedTips(t.store()), (QMap<QString, QString>{{"Tip0", changed}, {"Tip1", Other}}));
-        QCOMPARE(listTexts(w.Liste_Tips), QStringList({Other, changed}));
+        QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({Other, changed}));
         QVERIFY(t.prompt().shown().isEmpty());
     }
 }
@@ -249,7 +249,7 @@ void EditTipTest::closingWithoutSavingChangesNothing() {
     dialog->cmd_Ende->click();
     QTRY_VERIFY(dialog.isNull());
     QCOMPARE(storedTips(t.store()), (QMap<QString, QString>{{"Tip0", Old}, {"Tip1", Other}}));
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList({Other, Old}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({Other, Old}));
 
     // A new opening starts from the tip chosen now.
     dialog = openEditor(w, Other);

@@ -3,6 +3,7 @@
 #include "tips/add_tip.h"
 #include "tips/tip_numbers.h"
 #include "ui/colors.h"
+#include "ui/control_names.h"
 #include "ui/test_window_support.h"
 
 #include <QAction>
@@ -38,13 +39,13 @@ MainWindow& numberMode(TestWindow& t) {
 
 void typeTip(MainWindow& w, const QStringList& numbers, const QString& superzahl) {
     for (int i = 0; i < 6; ++i)
-        w.txt_TipEingabe[i]->setText(numbers.value(i));
-    w.txt_TipEingabeS->setCurrentIndex(w.txt_TipEingabeS->findText(superzahl));
+        ui(w).txt_TipEingabe[i]->setText(numbers.value(i));
+    ui(w).txt_TipEingabeS->setCurrentIndex(ui(w).txt_TipEingabeS->findText(superzahl));
 }
 
 void clickBoxes(MainWindow& w, std::initializer_list<int> numbers) {
     for (int n : numbers)
-        QTest::mouseClick(w.GeTipt[n - 1], Qt::LeftButton);
+        QTest::mouseClick(ui(w).GeTipt[n - 1], Qt::LeftButton);
 }
 
 QStringList storedTipKeys(SettingsStore& store) {
@@ -121,7 +122,7 @@ void EntryTest::numberAboveFortyNineIsRefusedWhenTheKeyIsReleased() {
     QFETCH(int, field);
     TestWindow t;
     MainWindow& w = numberMode(t);
-    QLineEdit* edit = w.txt_TipEingabe[field];
+    QLineEdit* edit = ui(w).txt_TipEingabe[field];
 
     t.prompt().answerOk();
     QTest::keyClicks(edit, QStringLiteral("50"));
@@ -137,7 +138,7 @@ void EntryTest::numberAboveFortyNineIsRefusedWhenTheKeyIsReleased() {
 void EntryTest::zeroWithEnterIsRefusedAndKeepsTheFocus() {
     TestWindow t;
     MainWindow& w = numberMode(t);
-    QLineEdit* field = w.txt_TipEingabe[3];
+    QLineEdit* field = ui(w).txt_TipEingabe[3];
     field->setFocus();
 
     for (const QString& zero : {QStringLiteral("0"), QStringLiteral("00")}) {
@@ -152,7 +153,7 @@ void EntryTest::zeroWithEnterIsRefusedAndKeepsTheFocus() {
 
     QTest::keyClicks(field, QStringLiteral("07"));
     QTest::keyClick(field, Qt::Key_Return);
-    QTRY_VERIFY(w.txt_TipEingabe[4]->hasFocus());
+    QTRY_VERIFY(ui(w).txt_TipEingabe[4]->hasFocus());
     QCOMPARE(field->text(), QStringLiteral("07"));
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
@@ -161,32 +162,32 @@ void EntryTest::enterWalksThroughTheFields() {
     TestWindow t;
     MainWindow& w = numberMode(t);
 
-    w.txt_TipEingabe[3]->setFocus();
-    QTest::keyClick(w.txt_TipEingabe[3], Qt::Key_Return);
-    QVERIFY(w.txt_TipEingabe[3]->hasFocus()); // empty: stays
+    ui(w).txt_TipEingabe[3]->setFocus();
+    QTest::keyClick(ui(w).txt_TipEingabe[3], Qt::Key_Return);
+    QVERIFY(ui(w).txt_TipEingabe[3]->hasFocus()); // empty: stays
 
-    w.txt_TipEingabe[0]->setFocus();
+    ui(w).txt_TipEingabe[0]->setFocus();
     for (int i = 0; i < 6; ++i) {
-        QLineEdit* field = w.txt_TipEingabe[i];
+        QLineEdit* field = ui(w).txt_TipEingabe[i];
         QTRY_VERIFY2(field->hasFocus(), qPrintable(QString::number(i)));
         QTest::keyClicks(field, QString::number(10 + i));
         QTest::keyClick(field, Qt::Key_Return);
     }
-    QTRY_VERIFY(w.txt_TipEingabeS->hasFocus());
+    QTRY_VERIFY(ui(w).txt_TipEingabeS->hasFocus());
 
-    w.txt_TipEingabe[7]->setFocus();
+    ui(w).txt_TipEingabe[7]->setFocus();
     for (int i = 7; i < 14; ++i) {
-        QLineEdit* field = w.txt_TipEingabe[i];
+        QLineEdit* field = ui(w).txt_TipEingabe[i];
         QTRY_VERIFY2(field->hasFocus(), qPrintable(QString::number(i)));
         QTest::keyClicks(field, QString::number(i));
         QTest::keyClick(field, Qt::Key_Enter); // the keypad's Enter counts as well
     }
-    QTRY_VERIFY(w.txt_TipEingabe[14]->hasFocus());
+    QTRY_VERIFY(ui(w).txt_TipEingabe[14]->hasFocus());
     QVERIFY(t.prompt().shown().isEmpty());
 
     // Enter in the draw's Superzahl field starts the evaluation, here refused for want of tips.
     t.prompt().answerOk();
-    QTest::keyClick(w.txt_TipEingabe[14], Qt::Key_Return);
+    QTest::keyClick(ui(w).txt_TipEingabe[14], Qt::Key_Return);
     const QList<Message> shown = t.prompt().take();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QStringLiteral("Es existieren keine Tips, ohne Tips keine Auswertung möglich."));
@@ -197,22 +198,22 @@ void EntryTest::lettersNeverReachAField() {
     TestWindow t;
     MainWindow& w = numberMode(t);
     for (int index : {0, 5, 8, 14}) {
-        QLineEdit* field = w.txt_TipEingabe[index];
+        QLineEdit* field = ui(w).txt_TipEingabe[index];
         QTest::keyClicks(field, QStringLiteral("a-1 x"));
         QCOMPARE(field->text(), QStringLiteral("1"));
         QTest::keyClick(field, Qt::Key_Backspace);
         QCOMPARE(field->text(), QString());
     }
     QApplication::clipboard()->setText(QStringLiteral("a7"));
-    w.txt_TipEingabe[1]->paste();
-    QCOMPARE(w.txt_TipEingabe[1]->text(), QString());
+    ui(w).txt_TipEingabe[1]->paste();
+    QCOMPARE(ui(w).txt_TipEingabe[1]->text(), QString());
     QVERIFY(t.prompt().shown().isEmpty());
 }
 
 void EntryTest::keypadDigitsAreCheckedAtTheNextEnter() {
     TestWindow t;
     MainWindow& w = numberMode(t);
-    QLineEdit* field = w.txt_TipEingabe[1];
+    QLineEdit* field = ui(w).txt_TipEingabe[1];
     QTest::keyClick(field, Qt::Key_5, Qt::KeypadModifier);
     QTest::keyClick(field, Qt::Key_0, Qt::KeypadModifier);
     QCOMPARE(field->text(), QStringLiteral("50"));
@@ -229,65 +230,66 @@ void EntryTest::keypadDigitsAreCheckedAtTheNextEnter() {
 void EntryTest::ticketMarksSixAndRefusesASeventh() {
     TestWindow t;
     MainWindow& w = showWindow(t); // first start: Tippzettel
-    QVERIFY(w.TippEingabe[1]->isChecked());
-    QVERIFY(!w.cmd_Aufnehmen->isEnabled());
+    QVERIFY(ui(w).TippEingabe[1]->isChecked());
+    QVERIFY(!ui(w).cmd_Aufnehmen->isEnabled());
 
     clickBoxes(w, {1, 7, 13, 20, 33});
-    QVERIFY(!w.cmd_Aufnehmen->isEnabled());
+    QVERIFY(!ui(w).cmd_Aufnehmen->isEnabled());
     clickBoxes(w, {49});
-    QVERIFY(w.cmd_Aufnehmen->isEnabled());
-    QCOMPARE(w.ticketMarks().numbers(), QStringList({"01", "07", "13", "20", "33", "49"}));
-    QVERIFY(looksMarked(w.GeTipt[48]));
-    QCOMPARE(w.GeTipt[49]->text(), QStringLiteral("49")); // the back box shows its number under the X
+    QVERIFY(ui(w).cmd_Aufnehmen->isEnabled());
+    QCOMPARE(ui(w).tipPanel->ticketMarks().numbers(), QStringList({"01", "07", "13", "20", "33", "49"}));
+    QVERIFY(looksMarked(ui(w).GeTipt[48]));
+    QCOMPARE(ui(w).GeTipt[49]->text(), QStringLiteral("49")); // the back box shows its number under the X
 
     t.prompt().answerOk();
     clickBoxes(w, {2});
     QCOMPARE(t.prompt().take(),
              QList<Message>{Message::info(QStringLiteral("Es dürfen nicht mehr als 6 Zahlen markiert sein"),
                                           std::nullopt, Message::Icon::Information)});
-    QVERIFY(looksUnmarked(w.GeTipt[1], 2, DefaultEntryColour));
-    QCOMPARE(w.ticketMarks().count(), 6);
+    QVERIFY(looksUnmarked(ui(w).GeTipt[1], 2, DefaultEntryColour));
+    QCOMPARE(ui(w).tipPanel->ticketMarks().count(), 6);
 
     clickBoxes(w, {13});
-    QVERIFY(!w.cmd_Aufnehmen->isEnabled());
-    QVERIFY(looksUnmarked(w.GeTipt[12], 13, DefaultEntryColour));
+    QVERIFY(!ui(w).cmd_Aufnehmen->isEnabled());
+    QVERIFY(looksUnmarked(ui(w).GeTipt[12], 13, DefaultEntryColour));
 
-    QTest::mouseClick(w.GeTipt[20], Qt::RightButton);
-    QVERIFY(!w.ticketMarks().isMarked(20));
+    QTest::mouseClick(ui(w).GeTipt[20], Qt::RightButton);
+    QVERIFY(!ui(w).tipPanel->ticketMarks().isMarked(20));
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
 void EntryTest::switchingTheModeEmptiesTheEntryAndMovesTheControls() {
-    using Program::twips;
+    using Controls::tw;
     TestWindow t;
     MainWindow& w = numberMode(t);
-    QVERIFY(w.cmd_Aufnehmen->isEnabled());
-    QCOMPARE(w.Liste_Tips->geometry().top(), twips(1965));
-    w.txt_TipEingabe[0]->setText(QStringLiteral("12"));
-    w.txt_TipEingabeS->setCurrentIndex(3);
+    QVERIFY(ui(w).cmd_Aufnehmen->isEnabled());
+    QCOMPARE(ui(w).Liste_Tips->geometry().top(), tw(1965));
+    ui(w).txt_TipEingabe[0]->setText(QStringLiteral("12"));
+    ui(w).txt_TipEingabeS->setCurrentIndex(3);
 
-    w.TippEingabe[1]->trigger();
-    QVERIFY(w.TippEingabe[1]->isChecked());
-    QVERIFY(!w.TippEingabe[0]->isChecked());
+    ui(w).TippEingabe[1]->trigger();
+    QVERIFY(ui(w).TippEingabe[1]->isChecked());
+    QVERIFY(!ui(w).TippEingabe[0]->isChecked());
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::TippArt), QStringLiteral("1"));
-    QCOMPARE(w.txt_TipEingabe[0]->text(), QString());
-    QCOMPARE(w.txt_TipEingabeS->currentIndex(), 0);
-    QVERIFY(!w.cmd_Aufnehmen->isEnabled());
-    QVERIFY(w.GeTipt[0]->isVisible() && w.GeTipt[97]->isVisible());
-    QVERIFY(!w.txt_TipEingabe[0]->isVisible());
-    QCOMPARE(w.txt_TipEingabeS->y(), twips(2460));
-    QCOMPARE(w.cmd_Paste->y(), twips(2820));
-    QCOMPARE(w.Liste_Tips2->geometry(), QRect(w.Liste_Tips2->x(), twips(3405), w.Liste_Tips2->width(), twips(1530)));
+    QCOMPARE(ui(w).txt_TipEingabe[0]->text(), QString());
+    QCOMPARE(ui(w).txt_TipEingabeS->currentIndex(), 0);
+    QVERIFY(!ui(w).cmd_Aufnehmen->isEnabled());
+    QVERIFY(ui(w).GeTipt[0]->isVisible() && ui(w).GeTipt[97]->isVisible());
+    QVERIFY(!ui(w).txt_TipEingabe[0]->isVisible());
+    QCOMPARE(ui(w).txt_TipEingabeS->y(), tw(2460));
+    QCOMPARE(ui(w).cmd_Paste->y(), tw(2820));
+    QCOMPARE(ui(w).Liste_Tips2->geometry(),
+             QRect(ui(w).Liste_Tips2->x(), tw(3405), ui(w).Liste_Tips2->width(), tw(1530)));
 
     clickBoxes(w, {5});
-    w.TippEingabe[0]->trigger();
+    ui(w).TippEingabe[0]->trigger();
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::TippArt), QStringLiteral("0"));
-    QVERIFY(w.cmd_Aufnehmen->isEnabled());
-    QCOMPARE(w.ticketMarks().count(), 0);
-    QVERIFY(!w.GeTipt[0]->isVisible());
-    QCOMPARE(w.txt_Superzahl->y(), twips(600));
-    QCOMPARE(w.txt_Tipps->y(), twips(1740));
-    QCOMPARE(w.Liste_Tips->height(), twips(2960));
+    QVERIFY(ui(w).cmd_Aufnehmen->isEnabled());
+    QCOMPARE(ui(w).tipPanel->ticketMarks().count(), 0);
+    QVERIFY(!ui(w).GeTipt[0]->isVisible());
+    QCOMPARE(ui(w).txt_Superzahl->y(), tw(600));
+    QCOMPARE(ui(w).txt_Tipps->y(), tw(1740));
+    QCOMPARE(ui(w).Liste_Tips->height(), tw(2960));
 }
 
 void EntryTest::coloursComeFromTheChooserAndAreStored() {
@@ -297,27 +299,27 @@ void EntryTest::coloursComeFromTheChooserAndAreStored() {
 
     const QColor green(0x10, 0xC0, 0x20);
     t.fake().chosenColor = green;
-    w.ColorTipp[0]->trigger();
+    ui(w).ColorTipp[0]->trigger();
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::Color0), QString::number(0x20C010));
-    QCOMPARE(w.GeTipt[0]->palette().color(QPalette::Window), green);
-    QCOMPARE(w.txt_TipEingabe[5]->palette().color(QPalette::Base), green);
-    QCOMPARE(w.txt_TipEingabeS->palette().color(QPalette::Base), green);
-    QVERIFY(looksMarked(w.GeTipt[2])); // still transparent: the ticket colour shows
+    QCOMPARE(ui(w).GeTipt[0]->palette().color(QPalette::Window), green);
+    QCOMPARE(ui(w).txt_TipEingabe[5]->palette().color(QPalette::Base), green);
+    QCOMPARE(ui(w).txt_TipEingabeS->palette().color(QPalette::Base), green);
+    QVERIFY(looksMarked(ui(w).GeTipt[2])); // still transparent: the ticket colour shows
 
     const QColor blue(0, 0, 0xFF);
     t.fake().chosenColor = blue;
-    w.ColorTipp[1]->trigger();
+    ui(w).ColorTipp[1]->trigger();
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::Color1), QString::number(0xFF0000));
-    QCOMPARE(w.GeTipt[49]->palette().color(QPalette::Window), blue);
-    QCOMPARE(w.GeTipt[0]->palette().color(QPalette::Window), green);
+    QCOMPARE(ui(w).GeTipt[49]->palette().color(QPalette::Window), blue);
+    QCOMPARE(ui(w).GeTipt[0]->palette().color(QPalette::Window), green);
 
     t.fake().chosenColor.reset(); // cancelled
-    w.ColorTipp[0]->trigger();
+    ui(w).ColorTipp[0]->trigger();
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::Color0), QString::number(0x20C010));
 
     // White is 0x00FFFFFF.
     t.fake().chosenColor = QColor(0xFF, 0xFF, 0xFF);
-    w.ColorTipp[0]->trigger();
+    ui(w).ColorTipp[0]->trigger();
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::Color0), QStringLiteral("16777215"));
     QVERIFY(t.prompt().shown().isEmpty());
 }
@@ -327,40 +329,40 @@ void EntryTest::coloursComeFromTheChooserAndAreStored() {
 void EntryTest::raisingTheLimitAsksAgainstTheStoredEntry() {
     TestWindow t;
     MainWindow& w = showWindow(t);
-    QVERIFY(w.Max_Anzahl[1]->isChecked());
-    QCOMPARE(w.capacity().Grenze(), 1000.0);
+    QVERIFY(ui(w).Max_Anzahl[1]->isChecked());
+    QCOMPARE(w.state().capacity().Grenze(), 1000.0);
 
     t.prompt().answerNo();
-    w.Max_Anzahl[4]->trigger();
+    ui(w).Max_Anzahl[4]->trigger();
     const QList<Message> asked = t.prompt().take();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0], MaxGrenzeTipps::confirmation(QStringLiteral("30.000 Einträge")));
     QVERIFY(asked[0].text.startsWith(QStringLiteral("Achtung, wollen Sie wirklich 30.000 Einträge Verwalten?")));
-    QVERIFY(w.Max_Anzahl[1]->isChecked());
-    QVERIFY(!w.Max_Anzahl[4]->isChecked());
+    QVERIFY(ui(w).Max_Anzahl[1]->isChecked());
+    QVERIFY(!ui(w).Max_Anzahl[4]->isChecked());
     QVERIFY(!t.store().contains(Keys::Tolls, Keys::MaxGrenze));
-    QCOMPARE(w.capacity().Grenze(), 1000.0);
+    QCOMPARE(w.state().capacity().Grenze(), 1000.0);
 
     t.prompt().answerYes();
-    w.Max_Anzahl[4]->trigger();
+    ui(w).Max_Anzahl[4]->trigger();
     QCOMPARE(t.prompt().take().size(), 1);
     for (int k = 0; k < 5; ++k)
-        QCOMPARE(w.Max_Anzahl[k]->isChecked(), k == 4);
+        QCOMPARE(ui(w).Max_Anzahl[k]->isChecked(), k == 4);
     QCOMPARE(t.store().read(Keys::Tolls, Keys::MaxGrenze), QStringLiteral("4"));
-    QCOMPARE(w.capacity().Grenze(), 30000.0);
+    QCOMPARE(w.state().capacity().Grenze(), 30000.0);
 
     // Lowering never asks; raising from 5.000 to 10.000 does.
-    w.Max_Anzahl[2]->trigger();
+    ui(w).Max_Anzahl[2]->trigger();
     QVERIFY(t.prompt().shown().isEmpty());
-    QCOMPARE(w.capacity().Grenze(), 5000.0);
+    QCOMPARE(w.state().capacity().Grenze(), 5000.0);
     t.prompt().answerYes();
-    w.Max_Anzahl[3]->trigger();
+    ui(w).Max_Anzahl[3]->trigger();
     QCOMPARE(t.prompt().take().size(), 1);
     QCOMPARE(t.store().read(Keys::Tolls, Keys::MaxGrenze), QStringLiteral("3"));
 
     // Clicking the checked entry keeps it checked.
-    w.Max_Anzahl[3]->trigger();
-    QVERIFY(w.Max_Anzahl[3]->isChecked());
+    ui(w).Max_Anzahl[3]->trigger();
+    QVERIFY(ui(w).Max_Anzahl[3]->isChecked());
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
@@ -373,17 +375,17 @@ void EntryTest::limitBelowTheTipCountIsRefused() {
     MainWindow& w = showWindow(t);
 
     t.prompt().answerOk();
-    w.Max_Anzahl[0]->trigger();
+    ui(w).Max_Anzahl[0]->trigger();
     QCOMPARE(t.prompt().take(),
              QList<Message>{Message::info(QStringLiteral("Grenze kann nicht gesetzt werden, löschen Sie zuvor ein Teil "
                                                          "ihrer Lottotipps um auf max 100 Einträge zu kommen."))});
-    QVERIFY(!w.Max_Anzahl[0]->isChecked());
-    QVERIFY(w.Max_Anzahl[1]->isChecked());
-    QCOMPARE(w.capacity().Grenze(), 1000.0);
+    QVERIFY(!ui(w).Max_Anzahl[0]->isChecked());
+    QVERIFY(ui(w).Max_Anzahl[1]->isChecked());
+    QCOMPARE(w.state().capacity().Grenze(), 1000.0);
     QVERIFY(!t.store().contains(Keys::Tolls, Keys::MaxGrenze));
 
-    w.Max_Anzahl[1]->trigger(); // accepted without a question
-    QVERIFY(w.Max_Anzahl[1]->isChecked());
+    ui(w).Max_Anzahl[1]->trigger(); // accepted without a question
+    QVERIFY(ui(w).Max_Anzahl[1]->isChecked());
     QCOMPARE(t.store().read(Keys::Tolls, Keys::MaxGrenze), QStringLiteral("1"));
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
@@ -397,19 +399,19 @@ void EntryTest::listAtTheLimitRefusesTheNextTip() {
     t.store().write(Keys::Ziehung, Keys::TippArt, QStringLiteral("0"));
     t.store().write(Keys::Tolls, Keys::MaxGrenze, QStringLiteral("0"));
     MainWindow& w = showWindow(t);
-    QCOMPARE(w.capacity().Grenze(), 100.0);
+    QCOMPARE(w.state().capacity().Grenze(), 100.0);
 
     typeTip(w, {"1", "2", "3", "4", "5", "7"}, "1");
-    w.cmd_Aufnehmen->click();
-    QCOMPARE(w.tipLists().count(), 100);
+    ui(w).cmd_Aufnehmen->click();
+    QCOMPARE(w.state().tipLists().count(), 100);
 
     typeTip(w, {"1", "2", "3", "4", "5", "8"}, "1");
     t.prompt().answerOk();
-    w.cmd_Aufnehmen->click();
+    ui(w).cmd_Aufnehmen->click();
     QCOMPARE(t.prompt().take(), QList<Message>{AddTip::fullMessage()});
-    QCOMPARE(w.tipLists().count(), 100);
+    QCOMPARE(w.state().tipLists().count(), 100);
     QCOMPARE(t.store().count(Keys::Tip), 100);
-    QCOMPARE(w.txt_TipEingabe[5]->text(), QStringLiteral("8")); // nothing changed
+    QCOMPARE(ui(w).txt_TipEingabe[5]->text(), QStringLiteral("8")); // nothing changed
 }
 
 // ---------------------------------------------------------------- adding
@@ -417,29 +419,29 @@ void EntryTest::listAtTheLimitRefusesTheNextTip() {
 void EntryTest::addingSortsStoresAndEmptiesTheEntry() {
     TestWindow t;
     MainWindow& w = numberMode(t);
-    w.setZeigenEnabled(true);
+    enableZeigen(w);
     typeTip(w, {"7", "23", "5", "49", "12", "31"}, "4");
-    w.txt_TipEingabe[3]->setFocus();
+    ui(w).txt_TipEingabe[3]->setFocus();
 
-    w.cmd_Aufnehmen->click();
+    ui(w).cmd_Aufnehmen->click();
     QCOMPARE(t.fake().beeps, 1);
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList{C});
-    QCOMPARE(listTexts(w.Liste_Tips2), QStringList{C});
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList{C});
+    QCOMPARE(listTexts(ui(w).Liste_Tips2), QStringList{C});
     QCOMPARE(t.store().read(Keys::Tip, QStringLiteral("Tip0")), C);
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(w.txt_TipEingabe[i]->text(), QString());
-    QCOMPARE(w.txt_TipEingabeS->currentIndex(), 0);
-    QTRY_VERIFY(w.txt_TipEingabe[0]->hasFocus());
+        QCOMPARE(ui(w).txt_TipEingabe[i]->text(), QString());
+    QCOMPARE(ui(w).txt_TipEingabeS->currentIndex(), 0);
+    QTRY_VERIFY(ui(w).txt_TipEingabe[0]->hasFocus());
     QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 1"));
-    for (QPushButton* zeigen : w.cmd_Zeigen)
+    for (QPushButton* zeigen : ui(w).cmd_Zeigen)
         QVERIFY(!zeigen->isEnabled());
-    QVERIFY(w.cmd_Aufnehmen->isEnabled());
+    QVERIFY(ui(w).cmd_Aufnehmen->isEnabled());
 
     // The orders are restored: descending while "Reihenfolge tauschen" is checked.
-    w.Check_Tauschen->setChecked(true);
+    ui(w).Check_Tauschen->setChecked(true);
     typeTip(w, {"1", "2", "3", "4", "5", "6"}, "0");
-    w.cmd_Aufnehmen->click();
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList({C, A}));
+    ui(w).cmd_Aufnehmen->click();
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({C, A}));
     QVERIFY(t.prompt().shown().isEmpty());
 }
 
@@ -450,44 +452,44 @@ void EntryTest::addChecksRefuseInOrder() {
     // Check 2: no Superzahl, before anything else; the focus goes to the list.
     typeTip(w, {"7", "", "", "", "", ""}, "");
     t.prompt().answerOk();
-    w.cmd_Aufnehmen->click();
+    ui(w).cmd_Aufnehmen->click();
     QCOMPARE(t.prompt().take(), QList<Message>{AddTip::superzahlMessage()});
-    QCOMPARE(w.txt_TipEingabe[0]->text(), QStringLiteral("7"));
-    QTRY_VERIFY(w.txt_TipEingabeS->hasFocus());
+    QCOMPARE(ui(w).txt_TipEingabe[0]->text(), QStringLiteral("7"));
+    QTRY_VERIFY(ui(w).txt_TipEingabeS->hasFocus());
 
     // Check 3: field 4 empty; the fields before it carry their leading zeros.
     typeTip(w, {"1", "2", "3", "4", "", "6"}, "3");
     t.prompt().answerOk();
-    w.cmd_Aufnehmen->click();
+    ui(w).cmd_Aufnehmen->click();
     QCOMPARE(t.prompt().take(), QList<Message>{AddTip::incompleteMessage()});
-    QCOMPARE(w.txt_TipEingabe[3]->text(), QStringLiteral("04"));
-    QCOMPARE(w.txt_TipEingabe[5]->text(), QStringLiteral("6"));
+    QCOMPARE(ui(w).txt_TipEingabe[3]->text(), QStringLiteral("04"));
+    QCOMPARE(ui(w).txt_TipEingabe[5]->text(), QStringLiteral("6"));
 
     // Check 4: "7" and "07".
     typeTip(w, {"7", "07", "3", "4", "5", "6"}, "3");
     t.prompt().answerOk();
-    w.cmd_Aufnehmen->click();
+    ui(w).cmd_Aufnehmen->click();
     QCOMPARE(t.prompt().take(), QList<Message>{TipNumbers::doubledMessage()});
-    QCOMPARE(w.txt_TipEingabe[0]->text(), QStringLiteral("07"));
+    QCOMPARE(ui(w).txt_TipEingabe[0]->text(), QStringLiteral("07"));
 
     // A zero that never saw Enter does not slip into the list.
     typeTip(w, {"1", "2", "0", "4", "5", "6"}, "3");
     t.prompt().answerOk();
-    w.cmd_Aufnehmen->click();
+    ui(w).cmd_Aufnehmen->click();
     QCOMPARE(t.prompt().take(), QList<Message>{TipNumbers::zeroMessage()});
-    QTRY_VERIFY(w.txt_TipEingabe[2]->hasFocus());
+    QTRY_VERIFY(ui(w).txt_TipEingabe[2]->hasFocus());
 
-    QCOMPARE(w.tipLists().count(), 0);
+    QCOMPARE(w.state().tipLists().count(), 0);
     QCOMPARE(t.store().count(Keys::Tip), 0);
     QCOMPARE(t.fake().beeps, 4);
 
     // In Tippzettel mode check 2 comes before "Aufnehmen" is disabled.
-    w.TippEingabe[1]->trigger();
+    ui(w).TippEingabe[1]->trigger();
     clickBoxes(w, {1, 2, 3, 4, 5, 6});
     t.prompt().answerOk();
-    w.cmd_Aufnehmen->click();
+    ui(w).cmd_Aufnehmen->click();
     QCOMPARE(t.prompt().take(), QList<Message>{AddTip::superzahlMessage()});
-    QVERIFY(w.cmd_Aufnehmen->isEnabled());
+    QVERIFY(ui(w).cmd_Aufnehmen->isEnabled());
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
@@ -498,16 +500,16 @@ void EntryTest::tipAlreadyListedIsAddedOnlyOnYes() {
 
     typeTip(w, {"49", "31", "23", "12", "7", "5"}, "4");
     t.prompt().answerNo();
-    w.cmd_Aufnehmen->click();
+    ui(w).cmd_Aufnehmen->click();
     QCOMPARE(t.prompt().take(), QList<Message>{AddTip::duplicateQuestion()});
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList{C});
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList{C});
     QCOMPARE(t.store().count(Keys::Tip), 1);
-    QCOMPARE(w.txt_TipEingabe[0]->text(), QStringLiteral("49")); // the entry stays
+    QCOMPARE(ui(w).txt_TipEingabe[0]->text(), QStringLiteral("49")); // the entry stays
 
     t.prompt().answerYes();
-    w.cmd_Aufnehmen->click();
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList({C, C}));
-    QCOMPARE(listTexts(w.Liste_Tips2), QStringList({C, C}));
+    ui(w).cmd_Aufnehmen->click();
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({C, C}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips2), QStringList({C, C}));
     QCOMPARE(storedTipKeys(t.store()), QStringList({"Tip0", "Tip1"}));
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
@@ -520,12 +522,12 @@ void EntryTest::newTipFillsTheFirstGapInTheStore() {
     MainWindow& w = numberMode(t);
 
     typeTip(w, {"7", "23", "5", "49", "12", "31"}, "4");
-    w.cmd_Aufnehmen->click();
+    ui(w).cmd_Aufnehmen->click();
     QCOMPARE(t.store().read(Keys::Tip, QStringLiteral("Tip1")), C);
     typeTip(w, {"8", "23", "5", "49", "12", "31"}, "4");
-    w.cmd_Aufnehmen->click();
+    ui(w).cmd_Aufnehmen->click();
     QCOMPARE(storedTipKeys(t.store()), QStringList({"Tip0", "Tip1", "Tip2", "Tip3", "Tip4"}));
-    QCOMPARE(listTexts(w.Liste_Tips2).last(), QStringLiteral("05  08  12  23  31  49  - 4"));
+    QCOMPARE(listTexts(ui(w).Liste_Tips2).last(), QStringLiteral("05  08  12  23  31  49  - 4"));
     QVERIFY(t.prompt().shown().isEmpty());
 }
 
@@ -533,22 +535,22 @@ void EntryTest::ticketTipIsAddedFromTheMarks() {
     TestWindow t;
     MainWindow& w = showWindow(t);
     clickBoxes(w, {37, 2, 30, 9, 23, 16});
-    w.txt_TipEingabeS->setCurrentIndex(w.txt_TipEingabeS->findText(QStringLiteral("0")));
+    ui(w).txt_TipEingabeS->setCurrentIndex(ui(w).txt_TipEingabeS->findText(QStringLiteral("0")));
 
-    w.cmd_Aufnehmen->click();
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList{QStringLiteral("02  09  16  23  30  37  - 0")});
-    QCOMPARE(w.ticketMarks().count(), 0);
-    QVERIFY(looksUnmarked(w.GeTipt[36], 37, DefaultEntryColour));
-    QVERIFY(!w.cmd_Aufnehmen->isEnabled());
+    ui(w).cmd_Aufnehmen->click();
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList{QStringLiteral("02  09  16  23  30  37  - 0")});
+    QCOMPARE(ui(w).tipPanel->ticketMarks().count(), 0);
+    QVERIFY(looksUnmarked(ui(w).GeTipt[36], 37, DefaultEntryColour));
+    QVERIFY(!ui(w).cmd_Aufnehmen->isEnabled());
 
     // A No to the duplicate question leaves the marks and a disabled button.
     clickBoxes(w, {37, 2, 30, 9, 23, 16});
-    w.txt_TipEingabeS->setCurrentIndex(1);
+    ui(w).txt_TipEingabeS->setCurrentIndex(1);
     t.prompt().answerNo();
-    w.cmd_Aufnehmen->click();
+    ui(w).cmd_Aufnehmen->click();
     QCOMPARE(t.prompt().take(), QList<Message>{AddTip::duplicateQuestion()});
-    QVERIFY(!w.cmd_Aufnehmen->isEnabled());
-    QCOMPARE(w.ticketMarks().count(), 6);
+    QVERIFY(!ui(w).cmd_Aufnehmen->isEnabled());
+    QCOMPARE(ui(w).tipPanel->ticketMarks().count(), 6);
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
@@ -556,23 +558,23 @@ void EntryTest::enterInTheSuperzahlListAddsAndRefusesAHalfMarkedTicket() {
     TestWindow t;
     MainWindow& w = showWindow(t);
     clickBoxes(w, {1, 2, 3, 4, 5});
-    w.txt_TipEingabeS->setCurrentIndex(4);
-    w.txt_TipEingabeS->setFocus();
+    ui(w).txt_TipEingabeS->setCurrentIndex(4);
+    ui(w).txt_TipEingabeS->setFocus();
 
     t.prompt().answerOk();
-    QTest::keyClick(w.txt_TipEingabeS, Qt::Key_Return);
+    QTest::keyClick(ui(w).txt_TipEingabeS, Qt::Key_Return);
     QCOMPARE(t.prompt().take(), QList<Message>{AddTip::incompleteMessage()});
     QCOMPARE(t.store().count(Keys::Tip), 0);
-    QCOMPARE(w.tipLists().count(), 0);
+    QCOMPARE(w.state().tipLists().count(), 0);
 
     // The release of an Enter that went down elsewhere (closing a message box) does nothing.
     clickBoxes(w, {6});
-    QTest::keyRelease(w.txt_TipEingabeS, Qt::Key_Return);
-    QCOMPARE(w.tipLists().count(), 0);
+    QTest::keyRelease(ui(w).txt_TipEingabeS, Qt::Key_Return);
+    QCOMPARE(w.state().tipLists().count(), 0);
     QVERIFY(t.prompt().shown().isEmpty());
 
-    QTest::keyClick(w.txt_TipEingabeS, Qt::Key_Return);
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList{QStringLiteral("01  02  03  04  05  06  - 3")});
+    QTest::keyClick(ui(w).txt_TipEingabeS, Qt::Key_Return);
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList{QStringLiteral("01  02  03  04  05  06  - 3")});
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
@@ -582,54 +584,54 @@ void EntryTest::deletingRemovesTheLowestKeyOfTheSelectedTip() {
     TestWindow t;
     t.storeTips({A, B, A});
     MainWindow& w = showWindow(t);
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList({A, A, B}));
-    QVERIFY(!w.cmd_Loeschen->isEnabled());
-    w.setZeigenEnabled(true);
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({A, A, B}));
+    QVERIFY(!ui(w).cmd_Loeschen->isEnabled());
+    enableZeigen(w);
 
-    QListView* list = w.Liste_Tips;
+    QListView* list = ui(w).Liste_Tips;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
-    QVERIFY(w.cmd_Loeschen->isEnabled());
+    QVERIFY(ui(w).cmd_Loeschen->isEnabled());
 
     t.prompt().answerNo();
-    w.cmd_Loeschen->click();
+    ui(w).cmd_Loeschen->click();
     const Message question =
         Message::question(QStringLiteral("Soll der Tipp <") + A + QStringLiteral("> gelöscht werden?"),
                           QStringLiteral("Löschen"), Message::Icon::Question, Message::Button::No);
     QCOMPARE(t.prompt().take(), QList<Message>{question});
     QCOMPARE(t.store().count(Keys::Tip), 3);
-    QVERIFY(w.cmd_Loeschen->isEnabled());
+    QVERIFY(ui(w).cmd_Loeschen->isEnabled());
 
     t.prompt().answerYes();
-    w.cmd_Loeschen->click();
+    ui(w).cmd_Loeschen->click();
     QCOMPARE(t.prompt().take(), QList<Message>{question});
     QCOMPARE(storedTipKeys(t.store()), QStringList({"Tip1", "Tip2"}));
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList({A, B}));
-    QCOMPARE(listTexts(w.Liste_Tips2), QStringList({B, A}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({A, B}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips2), QStringList({B, A}));
     QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 2"));
-    QVERIFY(!w.cmd_Loeschen->isEnabled());
-    for (QPushButton* zeigen : w.cmd_Zeigen)
+    QVERIFY(!ui(w).cmd_Loeschen->isEnabled());
+    for (QPushButton* zeigen : ui(w).cmd_Zeigen)
         QVERIFY(!zeigen->isEnabled());
 
     // The freed key is filled by the next tip.
-    w.TippEingabe[0]->trigger();
+    ui(w).TippEingabe[0]->trigger();
     typeTip(w, {"7", "23", "5", "49", "12", "31"}, "4");
-    w.cmd_Aufnehmen->click();
+    ui(w).cmd_Aufnehmen->click();
     QCOMPARE(t.store().read(Keys::Tip, QStringLiteral("Tip0")), C);
 
     // "Tipp löschen" of the pop-up acts on the shown list, here the internal order.
-    w.Menue_Sort[1]->trigger();
-    QCOMPARE(w.shownList(), w.Liste_Tips2);
-    w.Liste_Tips2->setCurrentIndex(w.Liste_Tips2->model()->index(0, 0)); // B
+    ui(w).Menue_Sort[1]->trigger();
+    QCOMPARE(ui(w).tipPanel->shownList(), ui(w).Liste_Tips2);
+    ui(w).Liste_Tips2->setCurrentIndex(ui(w).Liste_Tips2->model()->index(0, 0)); // B
     t.prompt().answerYes();
-    w.Tool_Loeschen->trigger();
+    ui(w).Tool_Loeschen->trigger();
     QCOMPARE(t.prompt().take().value(0).text,
              QStringLiteral("Soll der Tipp <") + B + QStringLiteral("> gelöscht werden?"));
     QCOMPARE(storedTipKeys(t.store()), QStringList({"Tip0", "Tip2"}));
 
     // Nothing selected: "<>", no key goes.
-    w.Liste_Tips2->selectionModel()->clear();
+    ui(w).Liste_Tips2->selectionModel()->clear();
     t.prompt().answerYes();
-    w.Tool_Loeschen->trigger();
+    ui(w).Tool_Loeschen->trigger();
     QCOMPARE(t.prompt().take().value(0).text, QStringLiteral("Soll der Tipp <> gelöscht werden?"));
     QCOMPARE(t.store().count(Keys::Tip), 2);
     QVERIFY(t.prompt().unexpected().isEmpty());
@@ -640,29 +642,29 @@ void EntryTest::deletingAllEmptiesListsStoreAndCurrentCounters() {
     t.storeTips({A, B});
     MainWindow& w = showWindow(t);
     for (int k = 0; k < 16; ++k)
-        w.Label_Auswerter[k]->setText(QString::number(k + 1));
-    w.cmd_Loeschen->setEnabled(true);
-    w.setZeigenEnabled(true);
+        ui(w).Label_Auswerter[k]->setText(QString::number(k + 1));
+    ui(w).cmd_Loeschen->setEnabled(true);
+    enableZeigen(w);
 
     t.prompt().answerNo();
-    w.Menue_Clean->trigger();
+    ui(w).Menue_Clean->trigger();
     QCOMPARE(t.prompt().take(), QList<Message>{Message::question(
                                     QStringLiteral("Sollen wirklich alle Tipp´s gelöscht werden?"),
                                     QStringLiteral("Löschen"), Message::Icon::Question, Message::Button::No)});
     QCOMPARE(t.store().count(Keys::Tip), 2);
-    QCOMPARE(w.tipLists().count(), 2);
+    QCOMPARE(w.state().tipLists().count(), 2);
 
     t.prompt().answerYes();
-    w.Menue_Clean->trigger();
-    QVERIFY(listTexts(w.Liste_Tips).isEmpty());
-    QVERIFY(listTexts(w.Liste_Tips2).isEmpty());
+    ui(w).Menue_Clean->trigger();
+    QVERIFY(listTexts(ui(w).Liste_Tips).isEmpty());
+    QVERIFY(listTexts(ui(w).Liste_Tips2).isEmpty());
     QVERIFY(t.store().entries(Keys::Tip).isEmpty());
     QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 0"));
-    QVERIFY(!w.cmd_Loeschen->isEnabled());
+    QVERIFY(!ui(w).cmd_Loeschen->isEnabled());
     for (int k = 0; k < 8; ++k) {
-        QCOMPARE(w.Label_Auswerter[k]->text(), QStringLiteral("0"));
-        QCOMPARE(w.Label_Auswerter[8 + k]->text(), QString::number(9 + k));
-        QVERIFY(w.cmd_Zeigen[k]->isEnabled());
+        QCOMPARE(ui(w).Label_Auswerter[k]->text(), QStringLiteral("0"));
+        QCOMPARE(ui(w).Label_Auswerter[8 + k]->text(), QString::number(9 + k));
+        QVERIFY(ui(w).cmd_Zeigen[k]->isEnabled());
     }
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
@@ -673,23 +675,23 @@ void EntryTest::clearingTheEntryUnmarksTheTicket() {
     MainWindow& w = showWindow(t);
     const QColor entry = Colors::fromStored(0x00FF8040);
     clickBoxes(w, {3, 17, 49});
-    w.txt_TipEingabeS->setCurrentIndex(5);
+    ui(w).txt_TipEingabeS->setCurrentIndex(5);
 
-    w.cmd_Loeschen1->click();
+    ui(w).cmd_Loeschen1->click();
     for (int n : {3, 17, 49})
-        QVERIFY2(looksUnmarked(w.GeTipt[n - 1], n, entry), qPrintable(QString::number(n)));
-    QCOMPARE(w.ticketMarks().count(), 0);
-    QCOMPARE(w.txt_TipEingabeS->currentIndex(), 0);
-    QVERIFY(!w.cmd_Aufnehmen->isEnabled());
+        QVERIFY2(looksUnmarked(ui(w).GeTipt[n - 1], n, entry), qPrintable(QString::number(n)));
+    QCOMPARE(ui(w).tipPanel->ticketMarks().count(), 0);
+    QCOMPARE(ui(w).txt_TipEingabeS->currentIndex(), 0);
+    QVERIFY(!ui(w).cmd_Aufnehmen->isEnabled());
 
     // In Zahleneingabe mode the button keeps its state; the menu entry clears the same way.
-    w.TippEingabe[0]->trigger();
+    ui(w).TippEingabe[0]->trigger();
     typeTip(w, {"1", "2", "3", "", "", ""}, "2");
-    w.Menue_TipClean[0]->trigger();
-    QCOMPARE(w.txt_TipEingabe[1]->text(), QString());
-    QCOMPARE(w.txt_TipEingabeS->currentIndex(), 0);
-    QVERIFY(w.cmd_Aufnehmen->isEnabled());
-    QTRY_VERIFY(w.txt_TipEingabe[0]->hasFocus());
+    ui(w).Menue_TipClean[0]->trigger();
+    QCOMPARE(ui(w).txt_TipEingabe[1]->text(), QString());
+    QCOMPARE(ui(w).txt_TipEingabeS->currentIndex(), 0);
+    QVERIFY(ui(w).cmd_Aufnehmen->isEnabled());
+    QTRY_VERIFY(ui(w).txt_TipEingabe[0]->hasFocus());
 }
 
 // ---------------------------------------------------------------- random tip
@@ -698,24 +700,24 @@ void EntryTest::randomTipFillsFieldsAndTicketAndRedrawsARepeat() {
     TestWindow t;
     MainWindow& w = showWindow(t);
     clickBoxes(w, {40, 41});
-    w.txt_TipEingabe[0]->setText(QStringLiteral("44"));
+    ui(w).txt_TipEingabe[0]->setText(QStringLiteral("44"));
 
     // 0.5 → 25, 0.5 again is redrawn to 0.0 → 1, then 49, 13, 7, 30; Superzahl 0.75 → 7
     t.fake().randomValues = {0.5, 0.5, 0.0, 0.99, 0.25, 0.125, 0.6, 0.75};
-    w.cmd_Zufall->click();
+    ui(w).cmd_Zufall->click();
     QStringList fields;
     for (int i = 0; i < 6; ++i)
-        fields.append(w.txt_TipEingabe[i]->text());
+        fields.append(ui(w).txt_TipEingabe[i]->text());
     QCOMPARE(fields, QStringList({"25", "1", "49", "13", "7", "30"}));
-    QCOMPARE(w.txt_TipEingabeS->currentText(), QStringLiteral("7"));
-    QCOMPARE(w.ticketMarks().numbers(), QStringList({"01", "07", "13", "25", "30", "49"}));
-    QVERIFY(looksMarked(w.GeTipt[24]));
-    QVERIFY(!w.ticketMarks().isMarked(39));
-    QVERIFY(w.cmd_Aufnehmen->isEnabled());
+    QCOMPARE(ui(w).txt_TipEingabeS->currentText(), QStringLiteral("7"));
+    QCOMPARE(ui(w).tipPanel->ticketMarks().numbers(), QStringList({"01", "07", "13", "25", "30", "49"}));
+    QVERIFY(looksMarked(ui(w).GeTipt[24]));
+    QVERIFY(!ui(w).tipPanel->ticketMarks().isMarked(39));
+    QVERIFY(ui(w).cmd_Aufnehmen->isEnabled());
     QVERIFY(t.prompt().shown().isEmpty());
 
-    w.cmd_Aufnehmen->click();
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList{QStringLiteral("01  07  13  25  30  49  - 7")});
+    ui(w).cmd_Aufnehmen->click();
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList{QStringLiteral("01  07  13  25  30  49  - 7")});
 }
 
 QTEST_MAIN(EntryTest)

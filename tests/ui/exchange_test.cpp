@@ -82,8 +82,8 @@ private:
 
     QList<QList<PrintLine>> printed;
     void recordingPrinter() {
-        w().defaultPrinter().available = [] { return true; };
-        w().defaultPrinter().print = [this](const QList<PrintLine>& lines) {
+        w().state().defaultPrinter().available = [] { return true; };
+        w().state().defaultPrinter().print = [this](const QList<PrintLine>& lines) {
             printed.append(lines);
             return true;
         };
@@ -176,7 +176,7 @@ private slots:
         action("Zahlen_Im")->trigger();
         QCOMPARE(t->prompt().shown(), QList<Message>{ClearFirst});
         QCOMPARE(t->fake().openRequests.size(), 1);
-        QCOMPARE(listTexts(w().Liste_Tips), QStringList{Fixture::TipA});
+        QCOMPARE(listTexts(ui(w()).Liste_Tips), QStringList{Fixture::TipA});
         QCOMPARE(t->store().count(QStringLiteral("Tip")), 1);
         QCOMPARE(QDir(t->dirPath()).entryList({"*.lotto"}, QDir::Files), QStringList());
     }
@@ -188,7 +188,7 @@ private slots:
         const QString file = path("t.lotto");
         writeFile(file, bytes(Fixture::RecordB) + bytes(Fixture::RecordA) + bytes(Fixture::RecordC));
         t->fake().openFileAnswer = file;
-        w().setZeigenEnabled(true);
+        enableZeigen(w());
         t->prompt().answerOk();
 
         action("Zahlen_Im")->trigger();
@@ -200,8 +200,8 @@ private slots:
         const QList<SettingsStore::Entry> stored = {
             {"Tip0", Fixture::TipB}, {"Tip1", Fixture::TipA}, {"Tip2", Fixture::TipC}};
         QCOMPARE(t->store().entries(QStringLiteral("Tip")), stored);
-        QCOMPARE(listTexts(w().Liste_Tips), QStringList({Fixture::TipC, Fixture::TipA, Fixture::TipB}));
-        QCOMPARE(listTexts(w().Liste_Tips2), QStringList({Fixture::TipB, Fixture::TipA, Fixture::TipC}));
+        QCOMPARE(listTexts(ui(w()).Liste_Tips), QStringList({Fixture::TipC, Fixture::TipA, Fixture::TipB}));
+        QCOMPARE(listTexts(ui(w()).Liste_Tips2), QStringList({Fixture::TipB, Fixture::TipA, Fixture::TipC}));
         QCOMPARE(w().statusPanelText(3), QStringLiteral("Tipp Einträge: 3"));
         for (int k = 0; k < 8; ++k)
             QVERIFY(!button(qPrintable(QStringLiteral("cmd_Zeigen(%1)").arg(k)))->isEnabled());
@@ -222,7 +222,8 @@ private slots:
         QCOMPARE(t->prompt().shown(), QList<Message>({ClearFirst, fertig(2)}));
         QCOMPARE(t->store().read("Tip", "Tip1"), Fixture::TipA);
         QCOMPARE(t->store().read("Tip", "Tip3"), Fixture::TipC);
-        QCOMPARE(listTexts(w().Liste_Tips), QStringList({Fixture::TipC, Fixture::TipA, Fixture::TipA, Fixture::TipB}));
+        QCOMPARE(listTexts(ui(w()).Liste_Tips),
+                 QStringList({Fixture::TipC, Fixture::TipA, Fixture::TipA, Fixture::TipB}));
         QCOMPARE(w().statusPanelText(3), QStringLiteral("Tipp Einträge: 4"));
     }
 
@@ -232,7 +233,7 @@ private slots:
             tips.append(tipNumber(i));
         t->storeTips(tips);
         t->create();
-        w().capacity().setGrenze(100);
+        w().state().capacity().setGrenze(100);
         QByteArray data;
         for (int i = 0; i < 5; ++i)
             data += bytes(Fixture::RecordA);
@@ -249,7 +250,7 @@ private slots:
                                  Message::info(QStringLiteral("Liste ist voll, kann keine weiteren Tips aufnehmen."),
                                                QStringLiteral("Sorry"), Stop),
                                  fertig(2)}));
-        QCOMPARE(listTexts(w().Liste_Tips2).size(), 100);
+        QCOMPARE(listTexts(ui(w()).Liste_Tips2).size(), 100);
         QCOMPARE(t->store().count(QStringLiteral("Tip")), 100);
     }
 
@@ -265,7 +266,7 @@ private slots:
                  QList<Message>{Message::info(QStringLiteral("Datei ist keine gültige Lottodatei !\rVorgang wird "
                                                              "abgebrochen.\r\r1 Datensätze wurden geladen."),
                                               QStringLiteral("Fehler"), Stop)});
-        QCOMPARE(listTexts(w().Liste_Tips), QStringList{Fixture::TipA});
+        QCOMPARE(listTexts(ui(w()).Liste_Tips), QStringList{Fixture::TipA});
         QCOMPARE(t->store().read("Tip", "Tip0"), Fixture::TipA);
         QCOMPARE(w().statusPanelText(3), QStringLiteral("Tipp Einträge: 1"));
     }
@@ -297,7 +298,7 @@ private slots:
         button("cmd_Paste")->click();
 
         QCOMPARE(entryFields(), QStringList({"01", "01", "02", "03", "04", "05"}));
-        QCOMPARE(w().txt_TipEingabeS->currentText(), QStringLiteral("6"));
+        QCOMPARE(ui(w()).txt_TipEingabeS->currentText(), QStringLiteral("6"));
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
         for (const Message& shown : t->prompt().shown())
             QVERIFY2(!shown.text.contains(QStringLiteral("Zwischenablage")), qPrintable(shown.text));
@@ -313,21 +314,21 @@ private slots:
         button("cmd_Paste")->click();
 
         QVERIFY(t->prompt().shown().isEmpty());
-        QCOMPARE(listTexts(w().Liste_Tips), QStringList{QStringLiteral("03  11  17  28  40  49  - 5")});
+        QCOMPARE(listTexts(ui(w()).Liste_Tips), QStringList{QStringLiteral("03  11  17  28  40  49  - 5")});
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
     void pasteOnTheTicketLeavesTheNumberFieldsAlone() {
         t->store().write(QStringLiteral("LottoZiehung"), QStringLiteral("TippArt"), "1");
         t->create();
-        w().capacity().setGrenze(0);
+        w().state().capacity().setGrenze(0);
         QGuiApplication::clipboard()->setText(QStringLiteral("17 03 49 28 11 40 5"));
         t->prompt().answerOk();
 
         button("cmd_Paste")->click();
 
         QCOMPARE(entryFields(), QStringList({"", "", "", "", "", ""}));
-        QCOMPARE(w().txt_TipEingabeS->currentText(), QStringLiteral("5"));
+        QCOMPARE(ui(w()).txt_TipEingabeS->currentText(), QStringLiteral("5"));
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
@@ -345,7 +346,7 @@ private slots:
         QFETCH(QString, text);
         numberFieldMode();
         t->create();
-        w().txt_TipEingabe[0]->setText("07");
+        ui(w()).txt_TipEingabe[0]->setText("07");
         QGuiApplication::clipboard()->setText(text);
         t->prompt().answerOk();
 
@@ -356,7 +357,7 @@ private slots:
                      QStringLiteral("Der Inhalt der Zwischenablage kann nicht verwendet werden.\rgelesen: ") + text,
                      std::nullopt, Stop)});
         QCOMPARE(entryFields(), QStringList({"07", "", "", "", "", ""}));
-        QCOMPARE(w().txt_TipEingabeS->currentText(), QString());
+        QCOMPARE(ui(w()).txt_TipEingabeS->currentText(), QString());
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
     }
 
@@ -412,8 +413,8 @@ private slots:
         t->storeTips({Fixture::TipA, Fixture::TipB, Fixture::TipC});
         t->create();
         const QString pdf = path("druck.pdf");
-        w().defaultPrinter().available = [] { return true; };
-        w().defaultPrinter().print = [&](const QList<PrintLine>& lines) {
+        w().state().defaultPrinter().available = [] { return true; };
+        w().state().defaultPrinter().print = [&](const QList<PrintLine>& lines) {
             printed.append(lines);
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -437,8 +438,8 @@ private slots:
             tips.append(tipNumber(i));
         t->storeTips(tips);
         t->create();
-        w().defaultPrinter().available = [] { return false; };
-        w().defaultPrinter().print = [this](const QList<PrintLine>& lines) {
+        w().state().defaultPrinter().available = [] { return false; };
+        w().state().defaultPrinter().print = [this](const QList<PrintLine>& lines) {
             printed.append(lines);
             return true;
         };

@@ -98,12 +98,12 @@ void HistoryTest::menuEntriesStandWhereTheUserLooks() {
     auto* export_ = w.findChild<QAction*>(QStringLiteral("Ziehungen_Exportieren"));
     auto* check = w.findChild<QAction*>(QStringLiteral("Archiv_Pruefen"));
     QVERIFY(import && export_ && check);
-    QCOMPARE(import->text(), QStringLiteral("Ziehungen importieren…"));
-    QCOMPARE(export_->text(), QStringLiteral("Ziehungen exportieren…"));
-    QCOMPARE(check->text(), QStringLiteral("Tipps gegen das Archiv prüfen…"));
-    QCOMPARE(actionAfter(w.Menue[0], w.Zahlen_Im), import);
-    QCOMPARE(actionAfter(w.Menue[0], import), export_);
-    QVERIFY(w.Menue_sonstiges->actions().contains(check));
+    QCOMPARE(visibleCaption(import->text()), QStringLiteral("Ziehungen importieren…"));
+    QCOMPARE(visibleCaption(export_->text()), QStringLiteral("Ziehungen exportieren…"));
+    QCOMPARE(visibleCaption(check->text()), QStringLiteral("Tipps gegen das Archiv prüfen…"));
+    QCOMPARE(actionAfter(ui(w).Menue[0], ui(w).Zahlen_Im), import);
+    QCOMPARE(actionAfter(ui(w).Menue[0], import), export_);
+    QVERIFY(ui(w).Menue_sonstiges->actions().contains(check));
 }
 
 void HistoryTest::importFromTheMainMenu() {
@@ -121,8 +121,8 @@ void HistoryTest::importFromTheMainMenu() {
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text,
              QStringLiteral("Fertig. 5031 Ziehungen übernommen, 0 schon vorhanden, 0 Zeilen fehlerhaft."));
-    QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (5031 Datensätze)"));
-    QCOMPARE(listTexts(w.alle_Ziehungen).last(), QStringLiteral("22. Juli 2026"));
+    QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (5031 Datensätze)"));
+    QCOMPARE(listTexts(ui(w).alle_Ziehungen).last(), QStringLiteral("22. Juli 2026"));
     QCOMPARE(QFile(ArchiveFile::path()).size(), 5031 * 40);
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
@@ -130,13 +130,13 @@ void HistoryTest::importFromTheMainMenu() {
 void HistoryTest::importFromTheStatisticsWindow() {
     TestWindow t;
     MainWindow& w = t.create();
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QTest::mouseClick(ui(w).Command1, Qt::LeftButton);
     auto* s = w.findChild<StatisticsWindow*>(QStringLiteral("Durchschnitt"));
     QVERIFY(s);
     QCOMPARE(s->txt_Ziehungen->text(), QStringLiteral(" es konnte keine Ziehung gefunden werden"));
     auto* import = s->findChild<QAction*>(QStringLiteral("cmd_Importieren"));
     QVERIFY(import);
-    QCOMPARE(import->text(), QStringLiteral("Ziehungen importieren…"));
+    QCOMPARE(visibleCaption(import->text()), QStringLiteral("Ziehungen importieren…"));
     QVERIFY(s->Menue->actions().contains(import));
 
     t.fake().openFileAnswer = RealJson;
@@ -144,7 +144,7 @@ void HistoryTest::importFromTheStatisticsWindow() {
     import->trigger();
     QCOMPARE(t.prompt().take().size(), 1);
     QCOMPARE(s->txt_Ziehungen->text(), QStringLiteral(" 5031 Ziehungen wurden gefunden und ausgewertet"));
-    QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (5031 Datensätze)"));
+    QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (5031 Datensätze)"));
 }
 
 void HistoryTest::exportWritesTheArchiveAsCsv() {
@@ -200,8 +200,8 @@ void HistoryTest::checkWindowShowsTheCheckOfTheShownList() {
 
     // The figures are those of the core over the shown list in its order.
     QStringList shownTips;
-    for (int row = 0; row < w.shownList()->model()->rowCount(); ++row)
-        shownTips.append(w.shownList()->model()->index(row, 0).data().toString());
+    for (int row = 0; row < ui(w).tipPanel->shownList()->model()->rowCount(); ++row)
+        shownTips.append(ui(w).tipPanel->shownList()->model()->index(row, 0).data().toString());
     QCOMPARE(c->pruefung()->tips, shownTips);
     const auto draws = ArchivPruefung::drawsOf(*ArchiveFile().readAll(), QDate(1955, 10, 9), QDate(2026, 7, 22));
     const ArchivPruefung::Result expected = ArchivPruefung::pruefen(shownTips, draws, nullptr, 1);

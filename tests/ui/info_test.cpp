@@ -408,7 +408,7 @@ private slots:
         MainWindow& window = t.create();
         std::optional<Qt::CursorShape> cursorWhileOpening;
         QList<QUrl> opened;
-        window.platform().openUrl = [&](const QUrl& url) {
+        window.state().platform().openUrl = [&](const QUrl& url) {
             opened.append(url);
             const QCursor* cursor = QApplication::overrideCursor();
             cursorWhileOpening = cursor ? std::optional(cursor->shape()) : std::nullopt;

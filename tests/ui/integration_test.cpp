@@ -54,9 +54,9 @@ QMap<QString, QString> storedTips(SettingsStore& store) {
     return tips;
 }
 
-QList<bool> zeigenStates(const MainWindow& w) {
+QList<bool> zeigenStates(MainWindow& w) {
     QList<bool> states;
-    for (const QPushButton* button : w.cmd_Zeigen)
+    for (const QPushButton* button : ui(w).cmd_Zeigen)
         states.append(button->isEnabled());
     return states;
 }
@@ -68,13 +68,13 @@ const QList<bool> AllOff(8, false);
 void typeDrawOfA(MainWindow& w) {
     const QStringList draw = {"1", "2", "3", "4", "5", "6", "7", "0"};
     for (int i = 0; i < 8; ++i)
-        w.txt_TipEingabe[7 + i]->setText(draw[i]);
+        ui(w).txt_TipEingabe[7 + i]->setText(draw[i]);
 }
 
 void evaluate(TestWindow& t) {
     typeDrawOfA(t.window());
     t.prompt().answerOk();
-    t.window().cmd_Ziehung->click();
+    ui(t.window()).cmd_Ziehung->click();
     QCOMPARE(t.prompt().take().last().text, QStringLiteral("Auswertung fertig."));
 }
 
@@ -147,12 +147,12 @@ void IntegrationTest::pastedTipGoesThroughTheAddHandler() {
     t.store().write(Keys::Tip, Keys::tip(0), before[0]);
     t.store().write(Keys::Tip, Keys::tip(2), before[1]);
     MainWindow& w = shown(t);
-    w.setZeigenEnabled(true);
+    enableZeigen(w);
     for (Message::Button answer : answers)
         t.prompt().answer(answer);
     QGuiApplication::clipboard()->setText(PastedText);
 
-    w.cmd_Paste->click();
+    ui(w).cmd_Paste->click();
 
     QCOMPARE(t.prompt().take(), boxes);
     QVERIFY(t.prompt().unexpected().isEmpty());
@@ -162,27 +162,27 @@ void IntegrationTest::pastedTipGoesThroughTheAddHandler() {
     if (!added) {
         // Refused: lists and store are as they were and the pasted numbers stay in the entry.
         QCOMPARE(storedTips(t.store()).keys(), QStringList({"Tip0", "Tip2"}));
-        QCOMPARE(listTexts(w.Liste_Tips2), expected);
+        QCOMPARE(listTexts(ui(w).Liste_Tips2), expected);
         QCOMPARE(zeigenStates(w), AllOn);
         if (mode == 0)
-            QCOMPARE(w.txt_TipEingabe[0]->text(), QStringLiteral("17"));
+            QCOMPARE(ui(w).txt_TipEingabe[0]->text(), QStringLiteral("17"));
         return;
     }
     QCOMPARE(storedTips(t.store()).keys(), QStringList({"Tip0", "Tip1", "Tip2"}));
     QCOMPARE(t.store().read(Keys::Tip, Keys::tip(1)), Pasted);
     expected.append(Pasted);
-    QCOMPARE(listTexts(w.Liste_Tips2), expected);
+    QCOMPARE(listTexts(ui(w).Liste_Tips2), expected);
     std::sort(expected.begin(), expected.end(), std::greater<>());
-    QCOMPARE(listTexts(w.Liste_Tips), expected);
+    QCOMPARE(listTexts(ui(w).Liste_Tips), expected);
     QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 3"));
     QCOMPARE(zeigenStates(w), AllOff);
     for (int i = 0; i < 6; ++i)
-        QVERIFY(w.txt_TipEingabe[i]->text().isEmpty());
-    QCOMPARE(w.ticketMarks().count(), 0);
-    QCOMPARE(w.txt_TipEingabeS->currentIndex(), 0);
-    QCOMPARE(w.cmd_Aufnehmen->isEnabled(), mode == 0);
+        QVERIFY(ui(w).txt_TipEingabe[i]->text().isEmpty());
+    QCOMPARE(ui(w).tipPanel->ticketMarks().count(), 0);
+    QCOMPARE(ui(w).txt_TipEingabeS->currentIndex(), 0);
+    QCOMPARE(ui(w).cmd_Aufnehmen->isEnabled(), mode == 0);
     if (mode == 0)
-        QVERIFY(w.txt_TipEingabe[0]->hasFocus());
+        QVERIFY(ui(w).txt_TipEingabe[0]->hasFocus());
 }
 
 // The draw's paste and the tip's paste read the clipboard the same way.
@@ -192,7 +192,7 @@ void IntegrationTest::pastingAnEmptyTextSaysThereIsNoTip() {
     MainWindow& w = t.create();
     const Message noTip = Message::info(QStringLiteral("Es befindet sich kein Lottotipp in der Zwischenablage."),
                                         std::nullopt, Message::Icon::Information);
-    for (QPushButton* button : {w.cmd_Paste, w.cmd_PasteAuswertung}) {
+    for (QPushButton* button : {ui(w).cmd_Paste, ui(w).cmd_PasteAuswertung}) {
         auto* data = new QMimeData;
         data->setText(QString());
         QGuiApplication::clipboard()->setMimeData(data);
@@ -226,8 +226,8 @@ void IntegrationTest::importAfterTheClearQuestion() {
     t.storeTips({A, B});
     MainWindow& w = t.create();
     evaluate(t);
-    w.cmd_Uebernahme->click();
-    QCOMPARE(w.Label_Auswerter[7]->text(), QStringLiteral("1"));
+    ui(w).cmd_Uebernahme->click();
+    QCOMPARE(ui(w).Label_Auswerter[7]->text(), QStringLiteral("1"));
     const QString file = QDir(t.dirPath()).filePath(QStringLiteral("t.lotto"));
     writeFile(file, Fixture::bytes(Fixture::RecordA) + Fixture::bytes(Fixture::RecordB));
     t.fake().openFileAnswer = file;
@@ -235,7 +235,7 @@ void IntegrationTest::importAfterTheClearQuestion() {
     t.prompt().answer(clearAll ? Message::Button::Yes : Message::Button::No);
     t.prompt().answerOk();
 
-    w.Zahlen_Im->trigger();
+    ui(w).Zahlen_Im->trigger();
 
     QCOMPARE(t.prompt().take(),
              QList<Message>({DateiTools::clearFirstQuestion(), DeleteTips::deleteAllQuestion(), fertig(2)}));
@@ -243,12 +243,12 @@ void IntegrationTest::importAfterTheClearQuestion() {
     QCOMPARE(t.fake().openRequests.size(), 1);
     QCOMPARE(storedTips(t.store()).keys(), keys);
     QCOMPARE(t.store().read(Keys::Tip, keys.at(keys.size() - 2)), Fixture::TipA);
-    QCOMPARE(listTexts(w.Liste_Tips2), internal);
+    QCOMPARE(listTexts(ui(w).Liste_Tips2), internal);
     QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: %1").arg(keys.size()));
     QCOMPARE(zeigenStates(w), AllOff);
     // Deleting all tips resets the current counters, never the totals.
-    QCOMPARE(w.Label_Auswerter[7]->text(), clearAll ? QStringLiteral("0") : QStringLiteral("1"));
-    QCOMPARE(w.Label_Auswerter[15]->text(), QStringLiteral("1"));
+    QCOMPARE(ui(w).Label_Auswerter[7]->text(), clearAll ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(ui(w).Label_Auswerter[15]->text(), QStringLiteral("1"));
 }
 
 // ---------------------------------------------------------------- Enter in the draw
@@ -259,37 +259,37 @@ void IntegrationTest::enterInTheDrawsSuperzahlFieldEvaluates() {
     TestWindow t;
     t.storeTips({B, A});
     MainWindow& w = shown(t);
-    w.Menue_Sort[1]->trigger();
+    ui(w).Menue_Sort[1]->trigger();
     QCOMPARE(zeigenStates(w), AllOff);
 
-    w.txt_TipEingabe[7]->setFocus();
+    ui(w).txt_TipEingabe[7]->setFocus();
     const QStringList draw = {"6", "5", "4", "3", "2", "1", "7", "0"};
     for (int i = 0; i < 8; ++i) {
-        QLineEdit* field = w.txt_TipEingabe[7 + i];
+        QLineEdit* field = ui(w).txt_TipEingabe[7 + i];
         QTRY_VERIFY2(field->hasFocus(), qPrintable(QString::number(7 + i)));
         QTest::keyClicks(field, draw[i]);
         if (i < 7)
             QTest::keyClick(field, Qt::Key_Return);
     }
     t.prompt().answerOk();
-    QTest::keyClick(w.txt_TipEingabe[14], Qt::Key_Return);
+    QTest::keyClick(ui(w).txt_TipEingabe[14], Qt::Key_Return);
 
     const QList<Message> boxes = t.prompt().take();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QStringLiteral("Auswertung fertig."));
-    QVERIFY(w.txt_TipEingabe[7]->hasFocus());
-    QTest::keyRelease(w.txt_TipEingabe[7], Qt::Key_Return); // the box closed by Enter
-    QVERIFY(w.txt_TipEingabe[7]->hasFocus());
+    QVERIFY(ui(w).txt_TipEingabe[7]->hasFocus());
+    QTest::keyRelease(ui(w).txt_TipEingabe[7], Qt::Key_Return); // the box closed by Enter
+    QVERIFY(ui(w).txt_TipEingabe[7]->hasFocus());
     QVERIFY(t.prompt().shown().isEmpty());
 
-    QCOMPARE(w.Label_Auswerter[7]->text(), QStringLiteral("1"));
+    QCOMPARE(ui(w).Label_Auswerter[7]->text(), QStringLiteral("1"));
     QCOMPARE(zeigenStates(w), AllOn);
     for (int i = 0; i < 6; ++i)
         QCOMPARE(t.store().read(Keys::Ziehung, Keys::zahl(i)), QStringLiteral("0%1").arg(6 - i));
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::zahl(7), QStringLiteral("missing")), QStringLiteral("0"));
     // "Interne Folge": A stands second in the evaluated list.
     t.prompt().answerOk();
-    w.cmd_Zeigen[7]->click();
+    ui(w).cmd_Zeigen[7]->click();
     QCOMPARE(t.prompt().take().first(), HitListText::Trefferliste_Zeigen(7, QStringLiteral("1"), {{1, A}}));
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
@@ -307,28 +307,28 @@ void IntegrationTest::zeigenInvariantAcrossAreas_data() {
     QTest::newRow("adding") << Action([](TestWindow& t) {
         MainWindow& w = t.window();
         for (int i = 0; i < 6; ++i)
-            w.txt_TipEingabe[i]->setText(QString::number(20 + i));
-        w.txt_TipEingabeS->setCurrentIndex(2);
-        w.cmd_Aufnehmen->click();
+            ui(w).txt_TipEingabe[i]->setText(QString::number(20 + i));
+        ui(w).txt_TipEingabeS->setCurrentIndex(2);
+        ui(w).cmd_Aufnehmen->click();
     }) << false << 3;
     QTest::newRow("pasting") << Action([](TestWindow& t) {
         QGuiApplication::clipboard()->setText(PastedText);
-        t.window().cmd_Paste->click();
+        ui(t.window()).cmd_Paste->click();
     }) << false << 3;
     QTest::newRow("deleting one") << Action([](TestWindow& t) {
-        select(t.window().shownList(), B);
+        select(ui(t.window()).tipPanel->shownList(), B);
         t.prompt().answerYes();
-        t.window().cmd_Loeschen->click();
+        ui(t.window()).cmd_Loeschen->click();
     }) << false << 1;
     QTest::newRow("deleting one from the pop-up") << Action([](TestWindow& t) {
-        select(t.window().shownList(), B);
+        select(ui(t.window()).tipPanel->shownList(), B);
         t.prompt().answerYes();
-        t.window().Tool_Loeschen->trigger();
+        ui(t.window()).Tool_Loeschen->trigger();
     }) << false << 1;
     QTest::newRow("editing") << Action([](TestWindow& t) {
         MainWindow& w = t.window();
-        select(w.shownList(), B);
-        w.Tool_Aendern->trigger();
+        select(ui(w).tipPanel->shownList(), B);
+        ui(w).Tool_Aendern->trigger();
         auto* dialog = w.findChild<EditTipDialog*>(QStringLiteral("Form_Ändern"));
         QVERIFY(dialog);
         dialog->txt_TipEingabe[0]->setText(QStringLiteral("11"));
@@ -341,31 +341,32 @@ void IntegrationTest::zeigenInvariantAcrossAreas_data() {
         t.fake().openFileAnswer = file;
         t.prompt().answerNo();
         t.prompt().answerOk();
-        t.window().Zahlen_Im->trigger();
+        ui(t.window()).Zahlen_Im->trigger();
     }) << false << 3;
-    QTest::newRow("Interne Folge") << Action([](TestWindow& t) { t.window().Menue_Sort[1]->trigger(); }) << false << 2;
-    QTest::newRow("Sortiert") << Action([](TestWindow& t) { t.window().Menue_Sort[0]->trigger(); }) << false << 2;
+    QTest::newRow("Interne Folge") << Action([](TestWindow& t) { ui(t.window()).Menue_Sort[1]->trigger(); }) << false
+                                   << 2;
+    QTest::newRow("Sortiert") << Action([](TestWindow& t) { ui(t.window()).Menue_Sort[0]->trigger(); }) << false << 2;
     QTest::newRow("Reihenfolge tauschen")
-        << Action([](TestWindow& t) { t.window().Check_Tauschen->click(); }) << true << 2;
+        << Action([](TestWindow& t) { ui(t.window()).Check_Tauschen->click(); }) << true << 2;
     QTest::newRow("deleting all") << Action([](TestWindow& t) {
         t.prompt().answerYes();
-        t.window().Menue_Clean->trigger();
+        ui(t.window()).Menue_Clean->trigger();
     }) << true << 0;
     QTest::newRow("a refused add") << Action([](TestWindow& t) {
         t.prompt().answerOk();
-        t.window().cmd_Aufnehmen->click(); // no Superzahl chosen
+        ui(t.window()).cmd_Aufnehmen->click(); // no Superzahl chosen
     }) << true << 2;
     QTest::newRow("editing closed without saving") << Action([](TestWindow& t) {
         MainWindow& w = t.window();
-        select(w.shownList(), B);
-        w.Tool_Aendern->trigger();
+        select(ui(w).tipPanel->shownList(), B);
+        ui(w).Tool_Aendern->trigger();
         auto* dialog = w.findChild<EditTipDialog*>(QStringLiteral("Form_Ändern"));
         QVERIFY(dialog);
         dialog->cmd_Ende->click();
     }) << true << 2;
     QTest::newRow("cancelled import") << Action([](TestWindow& t) {
         t.prompt().answerNo();
-        t.window().Zahlen_Im->trigger();
+        ui(t.window()).Zahlen_Im->trigger();
     }) << true << 2;
 }
 
@@ -380,7 +381,7 @@ void IntegrationTest::zeigenInvariantAcrossAreas() {
     t.store().write(Keys::Ziehung, Keys::TippArt, QStringLiteral("0"));
     t.storeTips({A, B});
     MainWindow& w = shown(t);
-    w.Menue_Sort[1]->trigger();
+    ui(w).Menue_Sort[1]->trigger();
     QCOMPARE(zeigenStates(w), AllOff);
     evaluate(t);
     QCOMPARE(zeigenStates(w), AllOn);
@@ -388,9 +389,9 @@ void IntegrationTest::zeigenInvariantAcrossAreas() {
     action(t);
 
     QCOMPARE(zeigenStates(w), enabledAfter ? AllOn : AllOff);
-    QCOMPARE(w.tipLists().count(), tipsAfter);
-    QCOMPARE(listTexts(w.Liste_Tips).size(), tipsAfter);
-    QCOMPARE(listTexts(w.Liste_Tips2).size(), tipsAfter);
+    QCOMPARE(w.state().tipLists().count(), tipsAfter);
+    QCOMPARE(listTexts(ui(w).Liste_Tips).size(), tipsAfter);
+    QCOMPARE(listTexts(ui(w).Liste_Tips2).size(), tipsAfter);
     QCOMPARE(t.store().count(Keys::Tip), tipsAfter);
     t.prompt().take();
     QVERIFY2(t.prompt().unexpected().isEmpty(), qPrintable(t.prompt().unexpected().join(" | ")));
@@ -409,56 +410,56 @@ void IntegrationTest::secondStartRestoresWhatEveryAreaStored() {
     t.storeTips({A, B});
     MainWindow& w = t.create();
     t.fake().chosenColor = QColor(0x10, 0x20, 0x30);
-    w.ColorTipp[0]->trigger();
+    ui(w).ColorTipp[0]->trigger();
     t.fake().chosenColor = QColor(0x40, 0x50, 0x60);
-    w.ColorTipp[1]->trigger();
-    w.TippEingabe[0]->trigger();
-    w.Check_Tauschen->click();
-    w.Menue_Sort[1]->trigger();
-    w.Max_Anzahl[0]->trigger();
-    w.ZiehungDatum->setDate(QDate(2026, 11, 29)); // a Sunday, chosen before the warning is on
-    w.Warnung->trigger();
+    ui(w).ColorTipp[1]->trigger();
+    ui(w).TippEingabe[0]->trigger();
+    ui(w).Check_Tauschen->click();
+    ui(w).Menue_Sort[1]->trigger();
+    ui(w).Max_Anzahl[0]->trigger();
+    ui(w).ZiehungDatum->setDate(QDate(2026, 11, 29)); // a Sunday, chosen before the warning is on
+    ui(w).Warnung->trigger();
     evaluate(t);
-    w.cmd_Uebernahme->click();
-    w.cmd_Uebernahme->click();
-    w.txt_TipEingabe[7]->setText(QStringLiteral("9")); // typed after the evaluation: not stored
-    w.txt_Super6->setText(QStringLiteral("012345"));
-    w.txt_Spiel77->setText(QStringLiteral("0123456"));
+    ui(w).cmd_Uebernahme->click();
+    ui(w).cmd_Uebernahme->click();
+    ui(w).txt_TipEingabe[7]->setText(QStringLiteral("9")); // typed after the evaluation: not stored
+    ui(w).txt_Super6->setText(QStringLiteral("012345"));
+    ui(w).txt_Spiel77->setText(QStringLiteral("0123456"));
     QVERIFY(t.prompt().shown().isEmpty());
 
     MainWindow& again = t.restart();
 
     // The picker gets its Sunday before the warning option is restored: no box at start.
     QVERIFY(t.prompt().shown().isEmpty());
-    QCOMPARE(again.GeTipt[0]->palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
-    QCOMPARE(again.txt_TipEingabe[0]->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
-    QCOMPARE(again.GeTipt[49]->palette().color(QPalette::Window), QColor(0x40, 0x50, 0x60));
-    QVERIFY(again.TippEingabe[0]->isChecked() && !again.TippEingabe[1]->isChecked());
-    QVERIFY(!again.GeTipt[0]->isVisibleTo(&again) && again.txt_TipEingabe[0]->isVisibleTo(&again));
-    QVERIFY(again.Check_Tauschen->isChecked());
-    QVERIFY(again.Menue_Sort[1]->isChecked() && !again.Menue_Sort[0]->isChecked());
-    QVERIFY(again.Liste_Tips2->isVisibleTo(&again) && !again.Liste_Tips->isVisibleTo(&again));
-    QCOMPARE(listTexts(again.Liste_Tips), QStringList({B, A}));
+    QCOMPARE(ui(again).GeTipt[0]->palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+    QCOMPARE(ui(again).txt_TipEingabe[0]->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
+    QCOMPARE(ui(again).GeTipt[49]->palette().color(QPalette::Window), QColor(0x40, 0x50, 0x60));
+    QVERIFY(ui(again).TippEingabe[0]->isChecked() && !ui(again).TippEingabe[1]->isChecked());
+    QVERIFY(!ui(again).GeTipt[0]->isVisibleTo(&again) && ui(again).txt_TipEingabe[0]->isVisibleTo(&again));
+    QVERIFY(ui(again).Check_Tauschen->isChecked());
+    QVERIFY(ui(again).Menue_Sort[1]->isChecked() && !ui(again).Menue_Sort[0]->isChecked());
+    QVERIFY(ui(again).Liste_Tips2->isVisibleTo(&again) && !ui(again).Liste_Tips->isVisibleTo(&again));
+    QCOMPARE(listTexts(ui(again).Liste_Tips), QStringList({B, A}));
     // The reversal that start-up sets pending is used up on the still empty list.
-    QCOMPARE(listTexts(again.Liste_Tips2), QStringList({A, B}));
-    QVERIFY(again.Max_Anzahl[0]->isChecked() && !again.Max_Anzahl[1]->isChecked());
-    QCOMPARE(again.capacity().Grenze(), 100.0);
-    QVERIFY(again.Warnung->isChecked());
+    QCOMPARE(listTexts(ui(again).Liste_Tips2), QStringList({A, B}));
+    QVERIFY(ui(again).Max_Anzahl[0]->isChecked() && !ui(again).Max_Anzahl[1]->isChecked());
+    QCOMPARE(again.state().capacity().Grenze(), 100.0);
+    QVERIFY(ui(again).Warnung->isChecked());
     const QStringList draw = {"01", "02", "03", "04", "05", "06", "07", "0"};
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(again.txt_TipEingabe[7 + i]->text(), draw[i]);
+        QCOMPARE(ui(again).txt_TipEingabe[7 + i]->text(), draw[i]);
     for (int k = 0; k < 8; ++k) {
-        QCOMPARE(again.Label_Auswerter[k]->text(), QStringLiteral("0"));
-        QCOMPARE(again.Label_Auswerter[8 + k]->text(), k == 7 ? QStringLiteral("2") : QStringLiteral("0"));
+        QCOMPARE(ui(again).Label_Auswerter[k]->text(), QStringLiteral("0"));
+        QCOMPARE(ui(again).Label_Auswerter[8 + k]->text(), k == 7 ? QStringLiteral("2") : QStringLiteral("0"));
     }
-    QCOMPARE(again.ZiehungDatum->date(), QDate(2026, 11, 29));
-    QCOMPARE(again.txt_Super6->text(), QStringLiteral("012345"));
-    QCOMPARE(again.txt_Spiel77->text(), QStringLiteral("0123456"));
+    QCOMPARE(ui(again).ZiehungDatum->date(), QDate(2026, 11, 29));
+    QCOMPARE(ui(again).txt_Super6->text(), QStringLiteral("012345"));
+    QCOMPARE(ui(again).txt_Spiel77->text(), QStringLiteral("0123456"));
     QCOMPARE(again.statusPanelText(3), QStringLiteral("Tipp Einträge: 2"));
     QCOMPARE(again.statusPanelText(4), QStringLiteral("Letzter Start am: 05.Dez.2026 um 19:42"));
     // Nothing of the last evaluation but its draw survives: the hit lists start empty.
     t.prompt().answerOk();
-    again.cmd_Zeigen[7]->click();
+    ui(again).cmd_Zeigen[7]->click();
     QCOMPARE(t.prompt().take().first().text, QStringLiteral("Sorry, keine Treffer gefunden."));
 }
 
@@ -469,22 +470,22 @@ void IntegrationTest::clearedDrawSectionFallsBackToItsDefaultsAtTheNextStart() {
     t.storeTips({A});
     MainWindow& w = t.create();
     t.fake().chosenColor = QColor(0x10, 0x20, 0x30);
-    w.ColorTipp[0]->trigger();
-    w.ColorTipp[1]->trigger();
-    w.TippEingabe[0]->trigger();
-    w.Check_Tauschen->click();
-    w.Warnung->trigger();
+    ui(w).ColorTipp[0]->trigger();
+    ui(w).ColorTipp[1]->trigger();
+    ui(w).TippEingabe[0]->trigger();
+    ui(w).Check_Tauschen->click();
+    ui(w).Warnung->trigger();
     evaluate(t);
-    w.cmd_Uebernahme->click();
-    w.ZiehungDatum->setDate(QDate(2026, 11, 28));
-    w.txt_Super6->setText(QStringLiteral("654321"));
-    w.txt_Spiel77->setText(QStringLiteral("7654321"));
+    ui(w).cmd_Uebernahme->click();
+    ui(w).ZiehungDatum->setDate(QDate(2026, 11, 28));
+    ui(w).txt_Super6->setText(QStringLiteral("654321"));
+    ui(w).txt_Spiel77->setText(QStringLiteral("7654321"));
     QVERIFY(t.store().count(Keys::Ziehung) > 10);
 
-    w.cmd_neu->click();
+    ui(w).cmd_neu->click();
     QCOMPARE(t.store().count(Keys::Ziehung), 0);
     // The running window keeps its options until the next start.
-    QVERIFY(w.Warnung->isChecked() && w.Check_Tauschen->isChecked() && w.TippEingabe[0]->isChecked());
+    QVERIFY(ui(w).Warnung->isChecked() && ui(w).Check_Tauschen->isChecked() && ui(w).TippEingabe[0]->isChecked());
 
     w.cmd_Ende_Click();
     QStringList written;
@@ -498,19 +499,19 @@ void IntegrationTest::clearedDrawSectionFallsBackToItsDefaultsAtTheNextStart() {
 
     const QColor entry = Colors::fromStored(Keys::DefaultColor0);
     const QColor ticket = Colors::fromStored(Keys::DefaultColor1);
-    QCOMPARE(again.GeTipt[0]->palette().color(QPalette::Window), entry);
-    QCOMPARE(again.txt_TipEingabe[5]->palette().color(QPalette::Base), entry);
-    QCOMPARE(again.GeTipt[97]->palette().color(QPalette::Window), ticket);
-    QVERIFY(again.TippEingabe[1]->isChecked() && !again.TippEingabe[0]->isChecked());
-    QVERIFY(!again.Check_Tauschen->isChecked());
-    QVERIFY(!again.Warnung->isChecked());
+    QCOMPARE(ui(again).GeTipt[0]->palette().color(QPalette::Window), entry);
+    QCOMPARE(ui(again).txt_TipEingabe[5]->palette().color(QPalette::Base), entry);
+    QCOMPARE(ui(again).GeTipt[97]->palette().color(QPalette::Window), ticket);
+    QVERIFY(ui(again).TippEingabe[1]->isChecked() && !ui(again).TippEingabe[0]->isChecked());
+    QVERIFY(!ui(again).Check_Tauschen->isChecked());
+    QVERIFY(!ui(again).Warnung->isChecked());
     for (int i = 7; i <= 14; ++i)
-        QVERIFY(again.txt_TipEingabe[i]->text().isEmpty());
-    QCOMPARE(again.Label_Auswerter[15]->text(), QStringLiteral("1"));
-    QCOMPARE(again.ZiehungDatum->date(), QDate(2026, 11, 28));
-    QCOMPARE(again.txt_Super6->text(), QStringLiteral("654321"));
-    QCOMPARE(again.txt_Spiel77->text(), QStringLiteral("7654321"));
-    QCOMPARE(listTexts(again.Liste_Tips), QStringList{A});
+        QVERIFY(ui(again).txt_TipEingabe[i]->text().isEmpty());
+    QCOMPARE(ui(again).Label_Auswerter[15]->text(), QStringLiteral("1"));
+    QCOMPARE(ui(again).ZiehungDatum->date(), QDate(2026, 11, 28));
+    QCOMPARE(ui(again).txt_Super6->text(), QStringLiteral("654321"));
+    QCOMPARE(ui(again).txt_Spiel77->text(), QStringLiteral("7654321"));
+    QCOMPARE(listTexts(ui(again).Liste_Tips), QStringList{A});
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
@@ -521,10 +522,10 @@ void IntegrationTest::damagedEntryModeStartsInTheDefaultMode() {
         TestWindow t;
         t.store().write(Keys::Ziehung, Keys::TippArt, QString::fromLatin1(stored));
         MainWindow& w = t.create();
-        QVERIFY2(w.TippEingabe[1]->isChecked() && !w.TippEingabe[0]->isChecked(), stored);
-        QVERIFY(w.GeTipt[0]->isVisibleTo(&w));
-        QVERIFY(!w.txt_TipEingabe[0]->isVisibleTo(&w));
-        QVERIFY(!w.cmd_Aufnehmen->isEnabled());
+        QVERIFY2(ui(w).TippEingabe[1]->isChecked() && !ui(w).TippEingabe[0]->isChecked(), stored);
+        QVERIFY(ui(w).GeTipt[0]->isVisibleTo(&w));
+        QVERIFY(!ui(w).txt_TipEingabe[0]->isVisibleTo(&w));
+        QVERIFY(!ui(w).cmd_Aufnehmen->isEnabled());
         QVERIFY(t.prompt().shown().isEmpty());
     }
 }

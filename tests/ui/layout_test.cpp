@@ -74,20 +74,20 @@ void LayoutTest::countersShowTheirLargestValuesWhole() {
     showLaidOut(w);
     // Current counts reach the capacity limit, totals the largest 64-bit value.
     for (int k = 0; k < 8; ++k) {
-        QLabel* current = w.Label_Auswerter[k];
-        QLabel* total = w.Label_Auswerter[8 + k];
+        QLabel* current = ui(w).Label_Auswerter[k];
+        QLabel* total = ui(w).Label_Auswerter[8 + k];
         current->setText(QStringLiteral("30000"));
         total->setText(Largest);
         QVERIFY2(showsWhole(current, QStringLiteral("30000")), qPrintable(describe(current, "30000")));
         QVERIFY2(showsWhole(total, Largest), qPrintable(describe(total, Largest)));
         // And the whole label lies inside its frame and inside the narrow window.
-        QVERIFY(w.Frame1->rect().contains(current->geometry()));
-        QVERIFY(w.Frame1->rect().contains(total->geometry()));
+        QVERIFY(ui(w).Frame1->rect().contains(current->geometry()));
+        QVERIFY(ui(w).Frame1->rect().contains(total->geometry()));
         QVERIFY(w.rect().contains(inWindow(total, w)));
         QVERIFY(w.rect().contains(inWindow(current, w)));
     }
     // The class captions beside them are whole too.
-    for (QLabel* caption : w.Label3) {
+    for (QLabel* caption : ui(w).Label3) {
         if (caption)
             QVERIFY2(showsWhole(caption, caption->text()), qPrintable(describe(caption, caption->text())));
     }
@@ -97,39 +97,39 @@ void LayoutTest::counterColumnsKeepTheirOrderAndRows() {
     TestWindow t;
     MainWindow& w = t.create();
     showLaidOut(w);
-    const QRect carry = w.cmd_Uebernahme->geometry();
+    const QRect carry = ui(w).cmd_Uebernahme->geometry();
     for (int k = 0; k < 8; ++k) {
-        const QRect total = w.Label_Auswerter[8 + k]->geometry();
-        const QRect current = w.Label_Auswerter[k]->geometry();
-        const QRect caption = w.Label3[k < 6 ? k + 1 : k + 2]->geometry();
-        const QRect zeigen = w.cmd_Zeigen[k]->geometry();
+        const QRect total = ui(w).Label_Auswerter[8 + k]->geometry();
+        const QRect current = ui(w).Label_Auswerter[k]->geometry();
+        const QRect caption = ui(w).Label3[k < 6 ? k + 1 : k + 2]->geometry();
+        const QRect zeigen = ui(w).cmd_Zeigen[k]->geometry();
         // Left to right: total, carry-over button, current count, class caption, "Zeigen"; no overlaps.
         QVERIFY(total.right() < carry.left());
         QVERIFY(carry.right() < current.left());
         QVERIFY(current.right() < caption.left());
         QVERIFY(caption.right() < zeigen.left());
-        QVERIFY(w.Frame1->rect().contains(zeigen));
+        QVERIFY(ui(w).Frame1->rect().contains(zeigen));
         // One row per class, every column at the same left edge.
         QCOMPARE(current.top(), total.top());
         QCOMPARE(zeigen.top(), total.top());
-        QCOMPARE(total.left(), w.Label_Auswerter[8]->x());
-        QCOMPARE(current.left(), w.Label_Auswerter[0]->x());
-        QCOMPARE(zeigen.left(), w.cmd_Zeigen[0]->x());
-        QCOMPARE(caption.left(), w.Label3[0]->x());
+        QCOMPARE(total.left(), ui(w).Label_Auswerter[8]->x());
+        QCOMPARE(current.left(), ui(w).Label_Auswerter[0]->x());
+        QCOMPARE(zeigen.left(), ui(w).cmd_Zeigen[0]->x());
+        QCOMPARE(caption.left(), ui(w).Label3[0]->x());
     }
     // The carry-over button spans the rows; heads stand over and reset buttons under their column.
-    QVERIFY(carry.top() <= w.Label_Auswerter[8]->y());
-    QVERIFY(carry.bottom() > w.Label_Auswerter[15]->y());
-    for (auto [column, head, reset] : {std::tuple{w.Label_Auswerter[8], w.Label[0], w.cmd_Reset},
-                                       std::tuple{w.Label_Auswerter[0], w.Label[1], w.cmd_Reset2}}) {
+    QVERIFY(carry.top() <= ui(w).Label_Auswerter[8]->y());
+    QVERIFY(carry.bottom() > ui(w).Label_Auswerter[15]->y());
+    for (auto [column, head, reset] : {std::tuple{ui(w).Label_Auswerter[8], ui(w).Label[0], ui(w).cmd_Reset},
+                                       std::tuple{ui(w).Label_Auswerter[0], ui(w).Label[1], ui(w).cmd_Reset2}}) {
         const int centre = column->geometry().center().x();
         QVERIFY(qAbs(head->geometry().center().x() - centre) <= 1);
         QVERIFY(qAbs(reset->geometry().center().x() - centre) <= 1);
         QVERIFY(head->geometry().bottom() < column->y());
-        QVERIFY(reset->y() > w.Label_Auswerter[15]->geometry().bottom());
+        QVERIFY(reset->y() > ui(w).Label_Auswerter[15]->geometry().bottom());
     }
     // The evaluation button still ends where the "Zeigen" column ends.
-    QCOMPARE(w.cmd_Ziehung->geometry().right(), w.cmd_Zeigen[0]->geometry().right());
+    QCOMPARE(ui(w).cmd_Ziehung->geometry().right(), ui(w).cmd_Zeigen[0]->geometry().right());
 }
 
 void LayoutTest::statusPanelsShowTheirWholeTextAt30000Tips() {
@@ -142,7 +142,7 @@ void LayoutTest::statusPanelsShowTheirWholeTextAt30000Tips() {
     QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 30000"));
     QCOMPARE(w.statusPanelText(4), QStringLiteral("Letzter Start am: 28.Mär.2026 um 20:08"));
     for (bool wide : {false, true}) {
-        (wide ? w.cmd_More : w.cmd_ReMore)->click();
+        (wide ? ui(w).cmd_More : ui(w).cmd_ReMore)->click();
         QCoreApplication::processEvents();
         for (int panel = 1; panel <= 5; ++panel) {
             auto* label = w.statusBar()->findChild<QLabel*>(QStringLiteral("StatusBar_Panel(%1)").arg(panel));
@@ -158,22 +158,22 @@ void LayoutTest::narrowWindowShowsNothingOfTheArchiveFrame() {
     MainWindow& w = t.create();
     showLaidOut(w);
     // Start-up opens the window narrow: frames one and two whole, nothing of the third.
-    QVERIFY(w.cmd_More->isEnabled());
-    QVERIFY2(!w.rect().intersects(inWindow(w.Frame3, w)),
+    QVERIFY(ui(w).cmd_More->isEnabled());
+    QVERIFY2(!w.rect().intersects(inWindow(ui(w).Frame3, w)),
              qPrintable(QStringLiteral("Frame3 starts at %1, the window is %2 px wide")
-                            .arg(inWindow(w.Frame3, w).left())
+                            .arg(inWindow(ui(w).Frame3, w).left())
                             .arg(w.width())));
-    for (QWidget* shown : {static_cast<QWidget*>(w.Frame1), static_cast<QWidget*>(w.Frame2),
-                           static_cast<QWidget*>(w.cmd_More), static_cast<QWidget*>(w.cmd_Ende)})
+    for (QWidget* shown : {static_cast<QWidget*>(ui(w).Frame1), static_cast<QWidget*>(ui(w).Frame2),
+                           static_cast<QWidget*>(ui(w).cmd_More), static_cast<QWidget*>(ui(w).cmd_Ende)})
         QVERIFY2(w.rect().contains(inWindow(shown, w)), qPrintable(shown->objectName()));
 
     // "mehr" shows the whole archive frame; narrowing hides it again.
-    w.cmd_More->click();
-    QVERIFY(w.rect().contains(inWindow(w.Frame3, w)));
-    QVERIFY(w.rect().contains(inWindow(w.cmd_ReMore, w)));
-    QVERIFY(inWindow(w.Frame1, w).right() < inWindow(w.Frame3, w).left());
-    w.cmd_ReMore->click();
-    QVERIFY(!w.rect().intersects(inWindow(w.Frame3, w)));
+    ui(w).cmd_More->click();
+    QVERIFY(w.rect().contains(inWindow(ui(w).Frame3, w)));
+    QVERIFY(w.rect().contains(inWindow(ui(w).cmd_ReMore, w)));
+    QVERIFY(inWindow(ui(w).Frame1, w).right() < inWindow(ui(w).Frame3, w).left());
+    ui(w).cmd_ReMore->click();
+    QVERIFY(!w.rect().intersects(inWindow(ui(w).Frame3, w)));
 }
 
 void LayoutTest::archiveCaptionForALongFileFitsItsFrame() {
@@ -186,18 +186,18 @@ void LayoutTest::archiveCaptionForALongFileFitsItsFrame() {
     t.prompt().answerOk();
     MainWindow& w = t.create();
     showLaidOut(w);
-    QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (erste 32767 von 40000)"));
+    QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (erste 32767 von 40000)"));
     const QList<Message> shown = t.prompt().take();
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown[0].text.contains(QStringLiteral("40000")));
     QVERIFY(shown[0].text.contains(QStringLiteral("ersten 32767")));
     // The caption is whole in its frame.
-    QVERIFY2(w.Frame_Archiv->minimumSizeHint().width() <= w.Frame_Archiv->width(),
+    QVERIFY2(ui(w).Frame_Archiv->minimumSizeHint().width() <= ui(w).Frame_Archiv->width(),
              qPrintable(QStringLiteral("needs %1 px, has %2 px")
-                            .arg(w.Frame_Archiv->minimumSizeHint().width())
-                            .arg(w.Frame_Archiv->width())));
+                            .arg(ui(w).Frame_Archiv->minimumSizeHint().width())
+                            .arg(ui(w).Frame_Archiv->width())));
     // Told once: refreshing the list after a save or the statistics says nothing more.
-    w.Frame_Archiv_Aktualisieren();
+    ui(w).archivePanel->Frame_Archiv_Aktualisieren();
     QVERIFY(t.prompt().take().isEmpty());
     QVERIFY(t.prompt().unexpected().isEmpty());
 }

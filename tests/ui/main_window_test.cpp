@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "settings/keys.h"
+#include "ui/control_names.h"
 #include "ui/test_window_support.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ const QString C = QStringLiteral("11  12  13  14  15  16  - 9");
 QStringList actionTexts(const QMenu* menu) {
     QStringList texts;
     for (const QAction* action : menu->actions())
-        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        texts.append(action->isSeparator() ? QStringLiteral("-") : visibleCaption(action->text()));
     return texts;
 }
 
@@ -138,9 +139,9 @@ void MainWindowTest::everyControlCarriesItsName() {
     QVERIFY(!w.findChild<QPushButton*>("cmd_Löschen1")->icon().isNull());
     QCOMPARE(w.findChild<QLineEdit*>("txt_TipEingabe(14)")->maxLength(), 1);
     QCOMPARE(w.findChild<QGroupBox*>("Frame2")->geometry(),
-             QRect(Program::twips(120), 0, Program::twips(3015), Program::twips(5655)));
-    QCOMPARE(w.findChild<QLabel*>("GeTipt(8)")->geometry().topLeft(),
-             QPoint(Program::twips(480 + 240), Program::twips(1080 + 240)));
+             QRect(Controls::tw(120), 0, Controls::tw(3015), Controls::tw(5655)));
+    QCOMPARE(w.findChild<QLabel*>("GeTipt(8)")->mapTo(w.findChild<QGroupBox*>("Frame2"), QPoint()),
+             QPoint(Controls::tw(480 + 240), Controls::tw(1080 + 240)));
 
     const QStringList panelTips = {"Status der Num-Taste", "Status der Feststelltaste", "Anzahl der Tip Einträge",
                                    "Letzter Programmstart", "Uhrzeit"};
@@ -154,7 +155,7 @@ void MainWindowTest::menusStandInOrderWithTheirCaptions() {
     MainWindow& w = t.create();
     QStringList bar;
     for (const QAction* action : w.menuBar()->actions())
-        bar << action->text();
+        bar << visibleCaption(action->text());
     QCOMPARE(bar, QStringList({"Lotto", "Tipp Anordnung", "Hilfe", "sonstiges"}));
 
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menü(0)")),
@@ -187,39 +188,39 @@ void MainWindowTest::menusStandInOrderWithTheirCaptions() {
 void MainWindowTest::firstStartShowsAllDefaults() {
     TestWindow t;
     MainWindow& w = t.create();
-    QVERIFY(!w.Check_Tauschen->isChecked());
+    QVERIFY(!ui(w).Check_Tauschen->isChecked());
     for (int k = 0; k < 5; ++k)
-        QCOMPARE(w.Max_Anzahl[k]->isChecked(), k == 1);
-    QCOMPARE(w.capacity().Grenze(), 1000.0);
-    QCOMPARE(w.GeTipt[0]->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
-    QCOMPARE(w.txt_TipEingabe[3]->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
-    QCOMPARE(w.GeTipt[60]->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x00));
-    QVERIFY(w.TippEingabe[1]->isChecked());
-    QVERIFY(!w.TippEingabe[0]->isChecked());
-    QCOMPARE(w.txt_TipEingabeS->count(), 11);
-    QCOMPARE(w.txt_TipEingabeS->itemText(0), QString());
-    QCOMPARE(w.txt_TipEingabeS->itemText(10), QStringLiteral("9"));
-    for (QLabel* counter : w.Label_Auswerter)
+        QCOMPARE(ui(w).Max_Anzahl[k]->isChecked(), k == 1);
+    QCOMPARE(w.state().capacity().Grenze(), 1000.0);
+    QCOMPARE(ui(w).GeTipt[0]->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
+    QCOMPARE(ui(w).txt_TipEingabe[3]->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+    QCOMPARE(ui(w).GeTipt[60]->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x00));
+    QVERIFY(ui(w).TippEingabe[1]->isChecked());
+    QVERIFY(!ui(w).TippEingabe[0]->isChecked());
+    QCOMPARE(ui(w).txt_TipEingabeS->count(), 11);
+    QCOMPARE(ui(w).txt_TipEingabeS->itemText(0), QString());
+    QCOMPARE(ui(w).txt_TipEingabeS->itemText(10), QStringLiteral("9"));
+    for (QLabel* counter : ui(w).Label_Auswerter)
         QCOMPARE(counter->text(), QStringLiteral("0"));
     for (int i = 7; i <= 14; ++i)
-        QVERIFY(w.txt_TipEingabe[i]->text().isEmpty());
-    QVERIFY(w.Menue_Sort[0]->isChecked());
-    QVERIFY(!w.Menue_Sort[1]->isChecked());
-    QVERIFY(!w.Liste_Tips->isHidden());
-    QVERIFY(w.Liste_Tips2->isHidden());
+        QVERIFY(ui(w).txt_TipEingabe[i]->text().isEmpty());
+    QVERIFY(ui(w).Menue_Sort[0]->isChecked());
+    QVERIFY(!ui(w).Menue_Sort[1]->isChecked());
+    QVERIFY(!ui(w).Liste_Tips->isHidden());
+    QVERIFY(ui(w).Liste_Tips2->isHidden());
     QCOMPARE(w.statusPanelText(4), QStringLiteral("Letzter Start am: ?? um ??:??"));
     QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 0"));
-    QCOMPARE(w.ZiehungDatum->date(), QDate(2026, 12, 5));
-    QVERIFY(!w.Warnung->isChecked());
+    QCOMPARE(ui(w).ZiehungDatum->date(), QDate(2026, 12, 5));
+    QVERIFY(!ui(w).Warnung->isChecked());
     // Narrow: the designed width, or wider where the counters need room.
-    QVERIFY(w.width() >= Program::twips(Program::NarrowWidth));
-    QVERIFY(w.width() < Program::twips(Program::WideWidth));
-    QVERIFY(w.cmd_More->isEnabled());
-    QVERIFY(!w.cmd_ReMore->isEnabled());
-    for (QPushButton* button : w.cmd_Zeigen)
+    QVERIFY(w.width() >= Controls::tw(Program::NarrowWidth));
+    QVERIFY(w.width() < Controls::tw(Program::WideWidth));
+    QVERIFY(ui(w).cmd_More->isEnabled());
+    QVERIFY(!ui(w).cmd_ReMore->isEnabled());
+    for (QPushButton* button : ui(w).cmd_Zeigen)
         QVERIFY(button->isEnabled());
-    QVERIFY(!w.cmd_Loeschen->isEnabled());
-    QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (0 Datensätze)"));
+    QVERIFY(!ui(w).cmd_Loeschen->isEnabled());
+    QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (0 Datensätze)"));
     // The current start is written for the next one.
     QCOMPARE(t.store().read(Keys::Tolls, Keys::Date), QStringLiteral("05.Dez.2026"));
     QCOMPARE(t.store().read(Keys::Tolls, Keys::Time), QStringLiteral("19:42"));
@@ -241,13 +242,13 @@ void MainWindowTest::storedListOrderShowsInternalOrderAtOnce() {
     t.store().write(Keys::Tolls, Keys::Sort, "1");
     t.storeTips({B, A});
     MainWindow& w = t.create();
-    QVERIFY(w.Liste_Tips->isHidden());
-    QVERIFY(!w.Liste_Tips2->isHidden());
-    QVERIFY(w.Menue_Sort[1]->isChecked());
-    QVERIFY(!w.Menue_Sort[0]->isChecked());
-    QCOMPARE(listTexts(w.Liste_Tips2), QStringList({B, A}));
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList({A, B}));
-    QCOMPARE(w.shownList(), w.Liste_Tips2);
+    QVERIFY(ui(w).Liste_Tips->isHidden());
+    QVERIFY(!ui(w).Liste_Tips2->isHidden());
+    QVERIFY(ui(w).Menue_Sort[1]->isChecked());
+    QVERIFY(!ui(w).Menue_Sort[0]->isChecked());
+    QCOMPARE(listTexts(ui(w).Liste_Tips2), QStringList({B, A}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({A, B}));
+    QCOMPARE(ui(w).tipPanel->shownList(), ui(w).Liste_Tips2);
 }
 
 void MainWindowTest::storedReversalOrdersTheListsAtStart() {
@@ -255,10 +256,10 @@ void MainWindowTest::storedReversalOrdersTheListsAtStart() {
     t.store().write(Keys::Ziehung, Keys::Sort, "1");
     t.storeTips({B, C, A});
     MainWindow& w = t.create();
-    QVERIFY(w.Check_Tauschen->isChecked());
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList({C, B, A}));
+    QVERIFY(ui(w).Check_Tauschen->isChecked());
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({C, B, A}));
     // The reversal set pending at start acted on the empty list, so the internal view is in store order.
-    QCOMPARE(listTexts(w.Liste_Tips2), QStringList({B, C, A}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips2), QStringList({B, C, A}));
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::Sort), QStringLiteral("1"));
 }
 
@@ -266,46 +267,46 @@ void MainWindowTest::reversingAndUnreversingTheLists() {
     TestWindow t;
     t.storeTips({B, C, A, A});
     MainWindow& w = t.create();
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList({A, A, B, C}));
-    QCOMPARE(listTexts(w.Liste_Tips2), QStringList({B, C, A, A}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({A, A, B, C}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips2), QStringList({B, C, A, A}));
     QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 4"));
 
-    QTest::mouseClick(w.Check_Tauschen, Qt::LeftButton);
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList({C, B, A, A}));
-    QCOMPARE(listTexts(w.Liste_Tips2), QStringList({A, A, C, B}));
+    QTest::mouseClick(ui(w).Check_Tauschen, Qt::LeftButton);
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({C, B, A, A}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips2), QStringList({A, A, C, B}));
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::Sort), QStringLiteral("1"));
 
-    QTest::mouseClick(w.Check_Tauschen, Qt::LeftButton);
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList({A, A, B, C}));
-    QCOMPARE(listTexts(w.Liste_Tips2), QStringList({A, A, C, B}));
+    QTest::mouseClick(ui(w).Check_Tauschen, Qt::LeftButton);
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({A, A, B, C}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips2), QStringList({A, A, C, B}));
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::Sort), QStringLiteral("0"));
 
-    w.Tips_Lesen();
-    QCOMPARE(listTexts(w.Liste_Tips2), QStringList({B, C, A, A}));
+    ui(w).tipPanel->Tips_Lesen();
+    QCOMPARE(listTexts(ui(w).Liste_Tips2), QStringList({B, C, A, A}));
 }
 
 void MainWindowTest::choosingInternalOrderSwitchesListsAndDisablesButtons() {
     TestWindow t;
     t.storeTips({B, A});
     MainWindow& w = t.create();
-    w.setZeigenEnabled(true);
-    clickEntry(w.Liste_Tips, 0, Qt::NoModifier);
-    QVERIFY(w.cmd_Loeschen->isEnabled());
+    enableZeigen(w);
+    clickEntry(ui(w).Liste_Tips, 0, Qt::NoModifier);
+    QVERIFY(ui(w).cmd_Loeschen->isEnabled());
 
-    w.Menue_Sort[1]->trigger();
-    QVERIFY(w.Menue_Sort[1]->isChecked());
-    QVERIFY(!w.Menue_Sort[0]->isChecked());
-    QVERIFY(w.Liste_Tips->isHidden());
-    QVERIFY(!w.Liste_Tips2->isHidden());
-    QVERIFY(!w.cmd_Loeschen->isEnabled());
-    for (QPushButton* button : w.cmd_Zeigen)
+    ui(w).Menue_Sort[1]->trigger();
+    QVERIFY(ui(w).Menue_Sort[1]->isChecked());
+    QVERIFY(!ui(w).Menue_Sort[0]->isChecked());
+    QVERIFY(ui(w).Liste_Tips->isHidden());
+    QVERIFY(!ui(w).Liste_Tips2->isHidden());
+    QVERIFY(!ui(w).cmd_Loeschen->isEnabled());
+    for (QPushButton* button : ui(w).cmd_Zeigen)
         QVERIFY(!button->isEnabled());
     QCOMPARE(t.store().read(Keys::Tolls, Keys::Sort), QStringLiteral("1"));
 
-    w.Menue_Sort[0]->trigger();
-    QVERIFY(w.Menue_Sort[0]->isChecked());
-    QVERIFY(!w.Menue_Sort[1]->isChecked());
-    QVERIFY(!w.Liste_Tips->isHidden());
+    ui(w).Menue_Sort[0]->trigger();
+    QVERIFY(ui(w).Menue_Sort[0]->isChecked());
+    QVERIFY(!ui(w).Menue_Sort[1]->isChecked());
+    QVERIFY(!ui(w).Liste_Tips->isHidden());
     QCOMPARE(t.store().read(Keys::Tolls, Keys::Sort), QStringLiteral("0"));
 }
 
@@ -317,12 +318,12 @@ void MainWindowTest::ctrlClickShowsTheDetailView() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     // Nothing selected, no entry under the pointer: nothing shown.
-    QTest::mouseClick(w.Liste_Tips->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      QPoint(5, w.Liste_Tips->viewport()->height() - 3));
+    QTest::mouseClick(ui(w).Liste_Tips->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      QPoint(5, ui(w).Liste_Tips->viewport()->height() - 3));
     QVERIFY(t.prompt().shown().isEmpty());
 
     t.prompt().answerOk();
-    clickEntry(w.Liste_Tips, 2, Qt::ControlModifier);
+    clickEntry(ui(w).Liste_Tips, 2, Qt::ControlModifier);
     QCOMPARE(t.prompt().shown().size(), 1);
     const Message detail = t.prompt().take().first();
     QCOMPARE(detail.text, QStringLiteral("Tipp Nummer: 3\r\rTipzahlen 11  12  13  14  15  16\rSuperzahl 9"));
@@ -331,13 +332,13 @@ void MainWindowTest::ctrlClickShowsTheDetailView() {
     QCOMPARE(detail.buttons, Message::Buttons::Ok);
 
     // Ctrl + Shift and a plain click show nothing.
-    clickEntry(w.Liste_Tips, 1, Qt::ControlModifier | Qt::ShiftModifier);
-    clickEntry(w.Liste_Tips, 1, Qt::NoModifier);
+    clickEntry(ui(w).Liste_Tips, 1, Qt::ControlModifier | Qt::ShiftModifier);
+    clickEntry(ui(w).Liste_Tips, 1, Qt::NoModifier);
     QVERIFY(t.prompt().shown().isEmpty());
 
     // A malformed entry shows what stands at the positions.
     t.prompt().answerOk();
-    clickEntry(w.Liste_Tips, 3, Qt::ControlModifier);
+    clickEntry(ui(w).Liste_Tips, 3, Qt::ControlModifier);
     QCOMPARE(t.prompt().take().first().text, QStringLiteral("Tipp Nummer: 4\r\rTipzahlen kaputt\rSuperzahl "));
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
@@ -355,15 +356,15 @@ void MainWindowTest::shutdownStoresTheSameStateEveryWay() {
     MainWindow& w = t.create();
     w.show();
     for (int i = 8; i <= 15; ++i)
-        w.Label_Auswerter[i]->setText(QString::number(i * 3));
-    w.Label_Auswerter[0]->setText("17");
-    w.ZiehungDatum->setDate(QDate(2026, 11, 28));
-    w.txt_Super6->setText(" 12345");
-    w.txt_Spiel77->setText("7654321");
+        ui(w).Label_Auswerter[i]->setText(QString::number(i * 3));
+    ui(w).Label_Auswerter[0]->setText("17");
+    ui(w).ZiehungDatum->setDate(QDate(2026, 11, 28));
+    ui(w).txt_Super6->setText(" 12345");
+    ui(w).txt_Spiel77->setText("7654321");
     if (way == "button")
-        QTest::mouseClick(w.cmd_Ende, Qt::LeftButton);
+        QTest::mouseClick(ui(w).cmd_Ende, Qt::LeftButton);
     else if (way == "menu")
-        w.Menue_Ende->trigger();
+        ui(w).Menue_Ende->trigger();
     else
         w.close();
     QVERIFY(!w.isVisible());
@@ -374,24 +375,24 @@ void MainWindowTest::shutdownStoresTheSameStateEveryWay() {
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::Spiel77), QStringLiteral("7654321"));
     t.fake().now = QDateTime(QDate(2026, 12, 12), QTime(10, 0));
     MainWindow& again = t.restart();
-    QCOMPARE(again.ZiehungDatum->date(), QDate(2026, 11, 28));
-    QCOMPARE(again.Label_Auswerter[15]->text(), QStringLiteral("45"));
-    QCOMPARE(again.Label_Auswerter[0]->text(), QStringLiteral("0"));
-    QCOMPARE(again.txt_Super6->text(), QStringLiteral(" 12345"));
+    QCOMPARE(ui(again).ZiehungDatum->date(), QDate(2026, 11, 28));
+    QCOMPARE(ui(again).Label_Auswerter[15]->text(), QStringLiteral("45"));
+    QCOMPARE(ui(again).Label_Auswerter[0]->text(), QStringLiteral("0"));
+    QCOMPARE(ui(again).txt_Super6->text(), QStringLiteral(" 12345"));
 }
 
 void MainWindowTest::widthButtonsAlternate() {
     TestWindow t;
     MainWindow& w = t.create();
     const int narrow = w.width();
-    QTest::mouseClick(w.cmd_More, Qt::LeftButton);
-    QVERIFY(w.width() >= narrow + Program::twips(Program::WideWidth - Program::NarrowWidth));
-    QVERIFY(!w.cmd_More->isEnabled());
-    QVERIFY(w.cmd_ReMore->isEnabled());
-    QTest::mouseClick(w.cmd_ReMore, Qt::LeftButton);
+    QTest::mouseClick(ui(w).cmd_More, Qt::LeftButton);
+    QVERIFY(w.width() >= narrow + Controls::tw(Program::WideWidth - Program::NarrowWidth));
+    QVERIFY(!ui(w).cmd_More->isEnabled());
+    QVERIFY(ui(w).cmd_ReMore->isEnabled());
+    QTest::mouseClick(ui(w).cmd_ReMore, Qt::LeftButton);
     QCOMPARE(w.width(), narrow);
-    QVERIFY(w.cmd_More->isEnabled());
-    QVERIFY(!w.cmd_ReMore->isEnabled());
+    QVERIFY(ui(w).cmd_More->isEnabled());
+    QVERIFY(!ui(w).cmd_ReMore->isEnabled());
 }
 
 void MainWindowTest::badStoredValuesSkipOnlyTheirStep() {
@@ -409,17 +410,17 @@ void MainWindowTest::badStoredValuesSkipOnlyTheirStep() {
     t.storeTips({"kaputt", "", A});
     MainWindow& w = t.create();
 
-    QVERIFY(!w.Check_Tauschen->isChecked());
+    QVERIFY(!ui(w).Check_Tauschen->isChecked());
     // A capacity index outside the menu means the default entry, never an empty limit.
-    QVERIFY(w.Max_Anzahl[1]->isChecked());
-    QCOMPARE(w.capacity().Grenze(), 1000.0);
-    QCOMPARE(w.GeTipt[60]->palette().color(QPalette::Window), QColor(0xFF, 0, 0));
-    QVERIFY(w.TippEingabe[0]->isChecked());
-    QVERIFY(w.Menue_Sort[0]->isChecked());
-    QCOMPARE(w.ZiehungDatum->date(), QDate(2026, 12, 5));
-    QVERIFY(w.Warnung->isChecked());
-    QCOMPARE(w.txt_TipEingabe[7]->text(), QStringLiteral("7"));
-    QCOMPARE(listTexts(w.Liste_Tips), QStringList({"", A, "kaputt"}));
+    QVERIFY(ui(w).Max_Anzahl[1]->isChecked());
+    QCOMPARE(w.state().capacity().Grenze(), 1000.0);
+    QCOMPARE(ui(w).GeTipt[60]->palette().color(QPalette::Window), QColor(0xFF, 0, 0));
+    QVERIFY(ui(w).TippEingabe[0]->isChecked());
+    QVERIFY(ui(w).Menue_Sort[0]->isChecked());
+    QCOMPARE(ui(w).ZiehungDatum->date(), QDate(2026, 12, 5));
+    QVERIFY(ui(w).Warnung->isChecked());
+    QCOMPARE(ui(w).txt_TipEingabe[7]->text(), QStringLiteral("7"));
+    QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({"", A, "kaputt"}));
     QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 3"));
     QVERIFY(t.prompt().shown().isEmpty());
 }

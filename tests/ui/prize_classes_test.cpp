@@ -32,24 +32,24 @@ QAction* option(MainWindow& w) {
 }
 
 QLineEdit* zusatzzahl(MainWindow& w) {
-    return w.txt_TipEingabe[13];
+    return ui(w).txt_TipEingabe[13];
 }
 
 void setDraw(MainWindow& w, const QStringList& texts) {
     for (int i = 0; i < 8; ++i)
-        w.txt_TipEingabe[7 + i]->setText(texts.value(i));
+        ui(w).txt_TipEingabe[7 + i]->setText(texts.value(i));
 }
 
 QStringList drawTexts(MainWindow& w) {
     QStringList texts;
     for (int i = 7; i <= 14; ++i)
-        texts.append(w.txt_TipEingabe[i]->text());
+        texts.append(ui(w).txt_TipEingabe[i]->text());
     return texts;
 }
 
 void evaluate(TestWindow& t) {
     t.prompt().answerOk();
-    t.window().cmd_Ziehung->click();
+    ui(t.window()).cmd_Ziehung->click();
     QCOMPARE(t.prompt().take().value(0).text, QStringLiteral("Auswertung fertig."));
 }
 
@@ -130,8 +130,8 @@ void PrizeClassesTest::optionIsOffAtFirstStartAndKeptAcrossRestarts() {
     MainWindow& w = t.create();
     QVERIFY(option(w));
     QVERIFY(option(w)->isCheckable());
-    QCOMPARE(option(w)->text(), QStringLiteral("Ziehung ohne Zusatzzahl (Regeln seit 2013)"));
-    QVERIFY(w.Menue[1]->actions().contains(option(w)));
+    QCOMPARE(visibleCaption(option(w)->text()), QStringLiteral("Ziehung ohne Zusatzzahl (Regeln seit 2013)"));
+    QVERIFY(ui(w).Menue[1]->actions().contains(option(w)));
     QVERIFY(!option(w)->isChecked());
     QVERIFY(zusatzzahl(w)->isEnabled());
     QCOMPARE(zusatzzahl(w)->text(), QStringLiteral("05"));
@@ -149,7 +149,7 @@ void PrizeClassesTest::optionIsOffAtFirstStartAndKeptAcrossRestarts() {
     QVERIFY(!zusatzzahl(second)->isEnabled());
     QCOMPARE(zusatzzahl(second)->text(), QString());
     // Clearing the draw keeps the rules.
-    second.cmd_neu->click();
+    ui(second).cmd_neu->click();
     QVERIFY(option(second)->isChecked());
 
     option(second)->trigger();
@@ -176,14 +176,14 @@ void PrizeClassesTest::evaluationWithoutZusatzzahl() {
     // Old classes: T1 is a plain "3er" now, T3 a "5er"; nothing "mit Zusatzzahl".
     QStringList counters;
     for (int k = 0; k < 8; ++k)
-        counters.append(w.Label_Auswerter[k]->text());
+        counters.append(ui(w).Label_Auswerter[k]->text());
     QCOMPARE(counters, (QStringList{"1", "0", "0", "0", "1", "0", "0", "0"}));
-    QCOMPARE(w.trefferlisten().klassenCounts, (std::array<int, 9>{0, 0, 1, 0, 0, 0, 0, 1, 1}));
+    QCOMPARE(w.state().trefferlisten().klassenCounts, (std::array<int, 9>{0, 0, 1, 0, 0, 0, 0, 1, 1}));
 
     // Off again: the same draw is incomplete, as always.
     option(w)->trigger();
     t.prompt().answerOk();
-    w.cmd_Ziehung->click();
+    ui(w).cmd_Ziehung->click();
     QCOMPARE(t.prompt().take().value(0).text, QStringLiteral("Es fehlen noch Zahlen bei der Ziehung."));
 }
 
@@ -193,10 +193,10 @@ void PrizeClassesTest::enterPassesOverTheDisabledZusatzzahl() {
     option(w)->trigger();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.txt_TipEingabe[12]->setFocus();
-    QTest::keyClicks(w.txt_TipEingabe[12], QStringLiteral("49"));
-    QTest::keyClick(w.txt_TipEingabe[12], Qt::Key_Return);
-    QTRY_VERIFY(w.txt_TipEingabe[14]->hasFocus());
+    ui(w).txt_TipEingabe[12]->setFocus();
+    QTest::keyClicks(ui(w).txt_TipEingabe[12], QStringLiteral("49"));
+    QTest::keyClick(ui(w).txt_TipEingabe[12], Qt::Key_Return);
+    QTRY_VERIFY(ui(w).txt_TipEingabe[14]->hasFocus());
     QVERIFY(t.prompt().shown().isEmpty());
 }
 
@@ -207,12 +207,12 @@ void PrizeClassesTest::pastingTodaysDrawNeedsNoZusatzzahl() {
     // Under the old rules the Zusatzzahl is missing.
     QGuiApplication::clipboard()->setText(today);
     t.prompt().answerOk();
-    w.cmd_PasteAuswertung->click();
+    ui(w).cmd_PasteAuswertung->click();
     QVERIFY(t.prompt().take().value(0).text.startsWith("Der Inhalt der Zwischenablage kann nicht verwendet werden."));
 
     option(w)->trigger();
     QGuiApplication::clipboard()->setText(today);
-    w.cmd_PasteAuswertung->click();
+    ui(w).cmd_PasteAuswertung->click();
     QVERIFY(t.prompt().shown().isEmpty());
     QCOMPARE(drawTexts(w), (QStringList{"03", "05", "10", "14", "25", "49", "", "3"}));
 }
@@ -221,25 +221,25 @@ void PrizeClassesTest::archiveStoresZeroAndLoadsItAsEmpty() {
     TestWindow t;
     MainWindow& w = t.create();
     option(w)->trigger();
-    w.ZiehungDatum->setDate(Saturday);
+    ui(w).ZiehungDatum->setDate(Saturday);
     setDraw(w, {"03", "11", "17", "28", "40", "49", "07", "5"}); // the 7 cannot stay while the option is on
     QCOMPARE(zusatzzahl(w)->text(), QString());
-    w.txt_Super6->setText(QStringLiteral("123456"));
-    w.txt_Spiel77->setText(QStringLiteral("1234567"));
+    ui(w).txt_Super6->setText(QStringLiteral("123456"));
+    ui(w).txt_Spiel77->setText(QStringLiteral("1234567"));
     t.prompt().answerYes();
-    w.cmd_Save->click();
+    ui(w).cmd_Save->click();
     QCOMPARE(t.prompt().take().size(), 1);
     QCOMPARE(storedNumbers(), (std::array<qint16, 8>{3, 11, 17, 28, 40, 49, 0, 5}));
 
     setDraw(w, {});
     t.prompt().answerYes();
-    w.cmd_Load->click();
+    ui(w).cmd_Load->click();
     QCOMPARE(drawTexts(w), (QStringList{"3", "11", "17", "28", "40", "49", "", "5"}));
 
     // Off: the record loads as it always did, 0 included.
     option(w)->trigger();
     t.prompt().answerYes();
-    w.cmd_Load->click();
+    ui(w).cmd_Load->click();
     QCOMPARE(drawTexts(w), (QStringList{"3", "11", "17", "28", "40", "49", "0", "5"}));
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
@@ -250,16 +250,16 @@ void PrizeClassesTest::windowOpensFromMenuAndButtonAndComesToTheFront() {
     QVERIFY(!prizeWindow(w));
     auto* menu = w.findChild<QAction*>(QStringLiteral("Gewinnklassen_Menü"));
     QVERIFY(menu);
-    QCOMPARE(menu->text(), QStringLiteral("Gewinnklassen (seit 2013)…"));
-    const QList<QAction*> sonstiges = w.Menue_sonstiges->actions();
-    QCOMPARE(sonstiges.indexOf(menu), sonstiges.indexOf(w.Auswertung) + 1);
+    QCOMPARE(visibleCaption(menu->text()), QStringLiteral("Gewinnklassen (seit 2013)…"));
+    const QList<QAction*> sonstiges = ui(w).Menue_sonstiges->actions();
+    QCOMPARE(sonstiges.indexOf(menu), sonstiges.indexOf(ui(w).Auswertung) + 1);
     auto* button = w.findChild<QPushButton*>(QStringLiteral("cmd_Gewinnklassen"));
     QVERIFY(button);
-    QCOMPARE(button->parentWidget(), static_cast<QWidget*>(w.Frame1));
+    QCOMPARE(button->parentWidget(), static_cast<QWidget*>(ui(w).Frame1));
     // The button lies inside the frame and over none of the frame's other controls.
-    QVERIFY(w.Frame1->rect().contains(button->geometry()));
-    for (QWidget* other : w.Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != button && other->isVisibleTo(w.Frame1))
+    QVERIFY(ui(w).Frame1->rect().contains(button->geometry()));
+    for (QWidget* other : ui(w).Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != button && other->isVisibleTo(ui(w).Frame1))
             QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
     }
 
@@ -329,7 +329,7 @@ void PrizeClassesTest::windowCountsSumsAndBalance() {
     stake->selectAll();
     QTest::keyClicks(stake, QStringLiteral("600"));
     QTest::keyClick(stake, Qt::Key_Return);
-    QCOMPARE(stake->text(), QStringLiteral("600,00 €"));
+    QCOMPARE(visibleCaption(stake->text()), QStringLiteral("600,00 €"));
     QCOMPARE(label(g, "txt_Einsatz"), QStringLiteral("3.600,00 €"));
     QCOMPARE(label(g, "txt_Bilanz"), QStringLiteral("-213,10 €"));
     QCOMPARE(t.store().read(Keys::Tolls, Keys::EinsatzProTipp, QString()), QStringLiteral("60000"));
@@ -342,7 +342,7 @@ void PrizeClassesTest::windowCountsSumsAndBalance() {
                                         "0,00 €", "6,00 €"}));
     QCOMPARE(g->findChild<QLineEdit*>(QStringLiteral("txt_EinsatzProTipp"))->text(), QStringLiteral("600,00 €"));
     QCOMPARE(column(g, 2), QStringList(9, QStringLiteral("0")));
-    second.cmd_neu->click();
+    ui(second).cmd_neu->click();
     QCOMPARE(column(g, 3), QStringList(9, QStringLiteral("0,00 €")));
     QCOMPARE(g->findChild<QLineEdit*>(QStringLiteral("txt_EinsatzProTipp"))->text(), QStringLiteral("600,00 €"));
     QVERIFY(t.prompt().unexpected().isEmpty());
@@ -390,7 +390,7 @@ void PrizeClassesTest::typedAmountsThatAreNoAmountAreRefused() {
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QStringLiteral("„1,2,3“ ist kein gültiger Betrag.\rBitte geben Sie den Einsatz pro Tipp "
                                            "in Euro ein, zum Beispiel 1,20."));
-    QCOMPARE(stake->text(), QStringLiteral("1,20 €"));
+    QCOMPARE(visibleCaption(stake->text()), QStringLiteral("1,20 €"));
     QCOMPARE(label(g, "txt_Einsatz"), QStringLiteral("1,20 €"));
     QVERIFY(!t.store().contains(Keys::Tolls, Keys::EinsatzProTipp));
 
@@ -430,15 +430,15 @@ void PrizeClassesTest::windowFollowsTheRuleOfTheZeigenButtons() {
     QCOMPARE(label(g, "lbl_Ziehung"), QStringLiteral("Ziehung: 3 · 11 · 17 · 28 · 40 · 49, Zusatzzahl 5, Superzahl 5"));
 
     // Reordering and clearing the draw leave the Zeigen buttons and the window as they are.
-    w.Check_Tauschen->setChecked(true);
-    w.cmd_Reset2->click();
-    w.cmd_neu->click();
-    QVERIFY(w.cmd_Zeigen[0]->isEnabled());
+    ui(w).Check_Tauschen->setChecked(true);
+    ui(w).cmd_Reset2->click();
+    ui(w).cmd_neu->click();
+    QVERIFY(ui(w).cmd_Zeigen[0]->isEnabled());
     QCOMPARE(column(g, 2), evaluated);
 
     // Switching the list order disables them and empties the window.
-    w.Menue_Sort[1]->trigger();
-    QVERIFY(!w.cmd_Zeigen[0]->isEnabled());
+    ui(w).Menue_Sort[1]->trigger();
+    QVERIFY(!ui(w).cmd_Zeigen[0]->isEnabled());
     QCOMPARE(column(g, 2), QStringList(9, QStringLiteral("0")));
     QCOMPARE(label(g, "txt_Tipps"), QStringLiteral("0"));
     QCOMPARE(label(g, "txt_Einsatz"), QStringLiteral("0,00 €"));

@@ -345,9 +345,9 @@ public:
                 .arg(QString::fromLatin1(chosen->name))
                 .arg(m_expected.internal.size())
                 .arg(Limits[m_expected.limitIndex])
-                .arg(w().Menue_Sort[0]->isChecked() ? QStringLiteral("Sortiert") : QStringLiteral("Interne Folge"))
+                .arg(ui(w()).Menue_Sort[0]->isChecked() ? QStringLiteral("Sortiert") : QStringLiteral("Interne Folge"))
                 .arg(numberMode() ? QStringLiteral("Zahleneingabe") : QStringLiteral("Tippzettel"))
-                .arg(w().Check_Tauschen->isChecked() ? QStringLiteral(", getauscht") : QString()));
+                .arg(ui(w()).Check_Tauschen->isChecked() ? QStringLiteral(", getauscht") : QString()));
         ++m_tally.actions[QString::fromLatin1(chosen->name)];
         m_prompt.setYesPercent(50);
         (this->*chosen->run)();
@@ -377,8 +377,8 @@ private:
 
     void start() {
         m_window = std::make_unique<MainWindow>(m_test.store(), m_prompt, m_test.platform());
-        m_window->defaultPrinter().available = [] { return true; };
-        m_window->defaultPrinter().print = [this](const QList<PrintLine>& lines) {
+        m_window->state().defaultPrinter().available = [] { return true; };
+        m_window->state().defaultPrinter().print = [this](const QList<PrintLine>& lines) {
             m_printed.append(lines);
             return true;
         };
@@ -409,7 +409,7 @@ private:
             m_fault = text;
     }
 
-    bool numberMode() { return w().TippEingabe[0]->isChecked(); }
+    bool numberMode() { return ui(w()).TippEingabe[0]->isChecked(); }
     int limit() const { return Limits[m_expected.limitIndex]; }
     QStringList storeValues() {
         QStringList values;
@@ -420,13 +420,13 @@ private:
     QStringList drawFields() {
         QStringList texts;
         for (int i = 7; i <= 14; ++i)
-            texts.append(w().txt_TipEingabe[i]->text());
+            texts.append(ui(w()).txt_TipEingabe[i]->text());
         return texts;
     }
     QSet<int> markedOnTicket() {
         QSet<int> marks;
         for (int i = 0; i < 49; ++i) {
-            if (w().GeTipt[i]->text() == QLatin1String("X"))
+            if (ui(w()).GeTipt[i]->text() == QLatin1String("X"))
                 marks.insert(i + 1);
         }
         return marks;
@@ -513,7 +513,7 @@ private:
     void clickTicket(int number, QSet<int>& marks) {
         const int before = int(m_prompt.boxes().size());
         const bool accepted = toggleMark(marks, number);
-        QTest::mouseClick(w().GeTipt[number - 1], Qt::LeftButton);
+        QTest::mouseClick(ui(w()).GeTipt[number - 1], Qt::LeftButton);
         const bool refused = m_prompt.boxes().size() > before &&
                              m_prompt.boxes().last().message.text.startsWith(QStringLiteral("Es dürfen nicht mehr"));
         if (refused == accepted)
@@ -573,29 +573,29 @@ private:
         QStringList fields;
         const QStringList texts = numberTexts(m_chance.pool());
         for (int i = 0; i < 6; ++i)
-            fields.append(enter(w().txt_TipEingabe[i], texts[i], true));
-        const QString superzahl = pickSuperzahl(w().txt_TipEingabeS);
+            fields.append(enter(ui(w()).txt_TipEingabe[i], texts[i], true));
+        const QString superzahl = pickSuperzahl(ui(w()).txt_TipEingabeS);
         note(QStringLiteral("fields ") + quoted(fields) + QStringLiteral(" Superzahl \"") + superzahl +
              QLatin1Char('"'));
         for (int i = 0; i < 6; ++i) {
-            if (w().txt_TipEingabe[i]->text() != fields[i])
+            if (ui(w()).txt_TipEingabe[i]->text() != fields[i])
                 fail(QStringLiteral("typing \"%1\" left \"%2\" in field %3, expected \"%4\"")
-                         .arg(texts[i], w().txt_TipEingabe[i]->text())
+                         .arg(texts[i], ui(w()).txt_TipEingabe[i]->text())
                          .arg(i)
                          .arg(fields[i]));
         }
         logBoxes();
         if (m_chance.percent(80))
-            w().cmd_Aufnehmen->click();
+            ui(w()).cmd_Aufnehmen->click();
         else
-            QTest::keyClick(w().txt_TipEingabeS, Qt::Key_Return);
+            QTest::keyClick(ui(w()).txt_TipEingabeS, Qt::Key_Return);
         expectAdd(tipOfFields(fields, superzahl), QStringLiteral("adding by number fields"));
     }
 
     void addOnTicket() {
         QSet<int> marks = markedOnTicket();
         if (m_chance.percent(60)) {
-            w().cmd_Loeschen1->click();
+            ui(w()).cmd_Loeschen1->click();
             marks.clear();
         }
         const int pool = m_chance.pool();
@@ -609,22 +609,22 @@ private:
         for (int n : clicks)
             clickTicket(n, marks);
         checkTicket(marks, QStringLiteral("after marking"));
-        if (w().cmd_Aufnehmen->isEnabled() != (marks.size() == 6))
+        if (ui(w()).cmd_Aufnehmen->isEnabled() != (marks.size() == 6))
             fail(QStringLiteral("Aufnehmen enabled with %1 marks").arg(marks.size()));
-        const QString superzahl = pickSuperzahl(w().txt_TipEingabeS);
+        const QString superzahl = pickSuperzahl(ui(w()).txt_TipEingabeS);
         note(QStringLiteral("%1 marks, Superzahl \"%2\"").arg(marks.size()).arg(superzahl));
         logBoxes();
 
         if (m_chance.percent(80)) {
-            const bool enabled = w().cmd_Aufnehmen->isEnabled();
-            w().cmd_Aufnehmen->click();
+            const bool enabled = ui(w()).cmd_Aufnehmen->isEnabled();
+            ui(w()).cmd_Aufnehmen->click();
             if (!enabled) {
                 expectNoBoxes(QStringLiteral("disabled Aufnehmen"));
                 return;
             }
         } else {
             // Enter in the Superzahl list adds whatever the ticket holds.
-            QTest::keyClick(w().txt_TipEingabeS, Qt::Key_Return);
+            QTest::keyClick(ui(w()).txt_TipEingabeS, Qt::Key_Return);
         }
         std::optional<QString> tip;
         if (marks.size() == 6 && !superzahl.isEmpty())
@@ -637,24 +637,24 @@ private:
     void randomTip() {
         for (int i = 0; i < 200; ++i)
             fake().randomValues.push_back(m_chance.unit());
-        w().cmd_Zufall->click();
+        ui(w()).cmd_Zufall->click();
         fake().randomValues.clear();
 
         QList<int> numbers;
         for (int i = 0; i < 6; ++i) {
-            const QString text = w().txt_TipEingabe[i]->text();
+            const QString text = ui(w()).txt_TipEingabe[i]->text();
             const int n = text.toInt();
             if (n < 1 || n > 49 || text != QString::number(n) || numbers.contains(n))
                 fail(QStringLiteral("Zufallstipp put \"%1\" into field %2").arg(text).arg(i));
             numbers.append(n);
         }
         checkTicket(QSet<int>(numbers.begin(), numbers.end()), QStringLiteral("Zufallstipp"));
-        const QString superzahl = w().txt_TipEingabeS->currentText();
+        const QString superzahl = ui(w()).txt_TipEingabeS->currentText();
         if (superzahl.size() != 1 || !superzahl[0].isDigit())
             fail(QStringLiteral("Zufallstipp chose the Superzahl \"%1\"").arg(superzahl));
         if (!m_chance.percent(70) || !roomForMore())
             return;
-        w().cmd_Aufnehmen->click();
+        ui(w()).cmd_Aufnehmen->click();
         expectAdd(tipText(numbers, superzahl), QStringLiteral("adding a random tip"));
     }
 
@@ -709,7 +709,7 @@ private:
             for (int n : numbers)
                 toggleMark(marks, n);
         }
-        w().cmd_Paste->click();
+        ui(w()).cmd_Paste->click();
 
         if (!hasText) {
             if (m_prompt.boxes().size() != 1 ||
@@ -747,7 +747,7 @@ private:
 
     // Clicks row `row` of the shown list as the user does.
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
-        QListView* list = w().shownList();
+        QListView* list = ui(w()).tipPanel->shownList();
         const QModelIndex index = list->model()->index(row, 0);
         list->scrollTo(index);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualRect(index).center());
@@ -755,9 +755,9 @@ private:
 
     // Selects a random entry of the shown list (or none); returns its text, empty for none.
     QString selectEntry(int nonePercent) {
-        const QStringList shown = listTexts(w().shownList());
+        const QStringList shown = listTexts(ui(w()).tipPanel->shownList());
         if (shown.isEmpty() || m_chance.percent(nonePercent)) {
-            QListView* list = w().shownList();
+            QListView* list = ui(w()).tipPanel->shownList();
             list->selectionModel()->clearSelection();
             list->setCurrentIndex(QModelIndex());
             note(QStringLiteral("no entry selected"));
@@ -766,9 +766,9 @@ private:
         const int row = m_chance.below(int(shown.size()));
         clickRow(row);
         note(QStringLiteral("row %1 \"%2\"").arg(row).arg(shown[row]));
-        if (w().selectedTipText() != shown[row])
-            fail(QStringLiteral("clicking row %1 selected \"%2\"").arg(row).arg(w().selectedTipText()));
-        if (!w().cmd_Loeschen->isEnabled())
+        if (ui(w()).tipPanel->selectedTipText() != shown[row])
+            fail(QStringLiteral("clicking row %1 selected \"%2\"").arg(row).arg(ui(w()).tipPanel->selectedTipText()));
+        if (!ui(w()).cmd_Loeschen->isEnabled())
             fail(QStringLiteral("a click on the list left Löschen disabled"));
         return shown[row];
     }
@@ -777,14 +777,14 @@ private:
         const QString text = selectEntry(10);
         const QStringList before = m_expected.internal;
         if (m_chance.percent(50)) {
-            const bool enabled = w().cmd_Loeschen->isEnabled();
-            w().cmd_Loeschen->click();
+            const bool enabled = ui(w()).cmd_Loeschen->isEnabled();
+            ui(w()).cmd_Loeschen->click();
             if (!enabled) {
                 expectNoBoxes(QStringLiteral("disabled Löschen"));
                 return;
             }
         } else {
-            w().Tool_Loeschen->trigger();
+            ui(w()).Tool_Loeschen->trigger();
         }
         const QString question = QStringLiteral("Soll der Tipp <") + text + QStringLiteral("> gelöscht werden?");
         if (m_prompt.boxes().size() != 1 || m_prompt.boxes().first().message.text != question) {
@@ -801,12 +801,12 @@ private:
             fail(difference(QStringLiteral("store after deleting one tip"), multiset(m_expected.internal),
                             multiset(remaining)));
         m_expected.zeigen = false;
-        if (w().cmd_Loeschen->isEnabled())
+        if (ui(w()).cmd_Loeschen->isEnabled())
             fail(QStringLiteral("Löschen stayed enabled after deleting"));
     }
 
     void deleteAll() {
-        w().Menue_Clean->trigger();
+        ui(w()).Menue_Clean->trigger();
         if (answerTo(QStringLiteral("Sollen wirklich alle Tipp´s gelöscht werden?")) == Button::Yes)
             clearedAll();
     }
@@ -819,7 +819,7 @@ private:
 
     void editTip() {
         const QString old = selectEntry(5);
-        w().Tool_Aendern->trigger();
+        ui(w()).Tool_Aendern->trigger();
         EditTipDialog* dialog = nullptr;
         for (EditTipDialog* d : w().findChildren<EditTipDialog*>()) {
             if (d->isVisible())
@@ -888,51 +888,51 @@ private:
     }
 
     void reverseOrder() {
-        w().Check_Tauschen->click();
-        if (w().Check_Tauschen->isChecked())
+        ui(w()).Check_Tauschen->click();
+        if (ui(w()).Check_Tauschen->isChecked())
             std::reverse(m_expected.internal.begin(), m_expected.internal.end());
     }
 
     void switchList() {
         const int k = m_chance.below(2);
-        w().Menue_Sort[k]->trigger();
+        ui(w()).Menue_Sort[k]->trigger();
         m_expected.zeigen = false;
-        if (w().cmd_Loeschen->isEnabled())
+        if (ui(w()).cmd_Loeschen->isEnabled())
             fail(QStringLiteral("Löschen stayed enabled after switching the list"));
     }
 
     void checkEntryCleared(const QString& when) {
         for (int i = 0; i < 6; ++i) {
-            if (!w().txt_TipEingabe[i]->text().isEmpty())
+            if (!ui(w()).txt_TipEingabe[i]->text().isEmpty())
                 fail(when + QStringLiteral(" left field %1 filled").arg(i));
         }
-        if (w().txt_TipEingabeS->currentIndex() != 0)
+        if (ui(w()).txt_TipEingabeS->currentIndex() != 0)
             fail(when + QStringLiteral(" left a Superzahl chosen"));
         checkTicket({}, when);
-        if (!numberMode() && w().cmd_Aufnehmen->isEnabled())
+        if (!numberMode() && ui(w()).cmd_Aufnehmen->isEnabled())
             fail(when + QStringLiteral(" left Aufnehmen enabled on the ticket"));
     }
 
     void entryMode() {
         const int mode = m_chance.below(2);
-        w().TippEingabe[mode]->trigger();
-        if (numberMode() != (mode == 0) || w().TippEingabe[1]->isChecked() != (mode == 1))
+        ui(w()).TippEingabe[mode]->trigger();
+        if (numberMode() != (mode == 0) || ui(w()).TippEingabe[1]->isChecked() != (mode == 1))
             fail(QStringLiteral("entry mode %1 not checked").arg(mode));
         checkEntryCleared(QStringLiteral("switching the entry mode"));
-        if (w().cmd_Aufnehmen->isEnabled() != (mode == 0))
+        if (ui(w()).cmd_Aufnehmen->isEnabled() != (mode == 0))
             fail(QStringLiteral("Aufnehmen after switching the entry mode"));
     }
 
     void clearEntry() {
         if (m_chance.percent(50))
-            w().cmd_Loeschen1->click();
+            ui(w()).cmd_Loeschen1->click();
         else
-            w().Menue_TipClean[0]->trigger();
+            ui(w()).Menue_TipClean[0]->trigger();
         checkEntryCleared(QStringLiteral("clearing the entry"));
     }
 
     void detailView() {
-        const QStringList shown = listTexts(w().shownList());
+        const QStringList shown = listTexts(ui(w()).tipPanel->shownList());
         if (shown.isEmpty())
             return;
         const int row = m_chance.below(int(shown.size()));
@@ -979,7 +979,7 @@ private:
         if (!m_chance.percent(20)) {
             const QStringList texts = drawTexts();
             for (int i = 0; i < 8; ++i)
-                fields[i] = enter(w().txt_TipEingabe[7 + i], texts[i], true);
+                fields[i] = enter(ui(w()).txt_TipEingabe[7 + i], texts[i], true);
             if (drawFields() != fields)
                 fail(QStringLiteral("typing the draw ") + quoted(texts) + QStringLiteral(" left ") +
                      quoted(drawFields()) + QStringLiteral(", expected ") + quoted(fields));
@@ -987,9 +987,9 @@ private:
         note(QStringLiteral("draw ") + quoted(fields));
         logBoxes();
         if (m_chance.percent(25))
-            QTest::keyClick(w().txt_TipEingabe[14], Qt::Key_Return);
+            QTest::keyClick(ui(w()).txt_TipEingabe[14], Qt::Key_Return);
         else
-            w().cmd_Ziehung->click();
+            ui(w()).cmd_Ziehung->click();
 
         if (m_expected.internal.isEmpty()) {
             if (m_prompt.boxes().size() != 1 ||
@@ -1033,7 +1033,7 @@ private:
         DrawFields::Texts texts;
         for (int i = 0; i < 8; ++i)
             texts[i] = expected[i];
-        m_expected.hits = Tipps_Auswerten(listTexts(w().shownList()), Ziehungszahlen::fromFields(texts));
+        m_expected.hits = Tipps_Auswerten(listTexts(ui(w()).tipPanel->shownList()), Ziehungszahlen::fromFields(texts));
         for (int k = 0; k < 8; ++k)
             m_expected.current[k] = m_expected.hits.counts[k];
         m_expected.zeigen = true;
@@ -1066,7 +1066,7 @@ private:
         note(kind < 94 ? QStringLiteral("clipboard \"") + oneLine(text) + QLatin1Char('"')
                        : QStringLiteral("clipboard without text"));
         const QStringList before = drawFields();
-        w().cmd_PasteAuswertung->click();
+        ui(w()).cmd_PasteAuswertung->click();
 
         const QString bare = withoutBlanks(text);
         const bool usable = kind < 94 && bare.size() == 15 &&
@@ -1091,9 +1091,9 @@ private:
 
     void clearDraw() {
         if (m_chance.percent(50))
-            w().cmd_neu->click();
+            ui(w()).cmd_neu->click();
         else
-            w().Menue_TipClean[1]->trigger();
+            ui(w()).Menue_TipClean[1]->trigger();
         if (drawFields() != QStringList(8, QString()))
             fail(QStringLiteral("clearing the draw left ") + quoted(drawFields()));
         if (!store().entries(Keys::Ziehung).isEmpty())
@@ -1103,7 +1103,7 @@ private:
 
     void showHits() {
         const int k = m_chance.below(8);
-        w().cmd_Zeigen[k]->click();
+        ui(w()).cmd_Zeigen[k]->click();
         note(QStringLiteral("Zeigen %1").arg(k));
         if (!m_expected.zeigen) {
             expectNoBoxes(QStringLiteral("disabled Zeigen"));
@@ -1124,14 +1124,14 @@ private:
     }
 
     void carryOver() {
-        w().cmd_Uebernahme->click();
+        ui(w()).cmd_Uebernahme->click();
         for (int k = 0; k < 8; ++k)
             m_expected.totals[k] += m_expected.current[k];
         ++m_tally.carriedOver;
     }
 
     void resetTotals() {
-        w().cmd_Reset->click();
+        ui(w()).cmd_Reset->click();
         m_expected.totals = {};
         for (int n = 1; n <= 8; ++n) {
             if (store().contains(Keys::Ziehung, Keys::trefferZaehler(n)))
@@ -1140,7 +1140,7 @@ private:
     }
 
     void resetCurrent() {
-        w().cmd_Reset2->click();
+        ui(w()).cmd_Reset2->click();
         m_expected.current = {};
     }
 
@@ -1205,7 +1205,7 @@ private:
         fake().openFileAnswer = file;
         const qsizetype requests = fake().openRequests.size();
         m_prompt.setYesPercent(40);
-        w().Zahlen_Im->trigger();
+        ui(w()).Zahlen_Im->trigger();
 
         const std::optional<Button> clearFirst = answerTo(QStringLiteral("Wollen Sie die vorhanden Tips zuvor alle"));
         if (clearFirst.has_value() != (before > 0))
@@ -1257,7 +1257,7 @@ private:
         fake().saveFileAnswer = chosen;
         const qsizetype requests = fake().saveRequests.size();
         note(QStringLiteral("file \"%1\"").arg(name));
-        w().Zahlen_Ex->trigger();
+        ui(w()).Zahlen_Ex->trigger();
 
         if (m_expected.internal.isEmpty()) {
             if (fake().saveRequests.size() != requests || m_prompt.boxes().size() != 1)
@@ -1299,23 +1299,24 @@ private:
     // ------------------------------------------------------------ archive
 
     void pickDate() {
-        const QDate before = w().ZiehungDatum->date();
+        const QDate before = ui(w()).ZiehungDatum->date();
         QDate expected = before;
         if (m_chance.percent(60) || m_expected.archiveOrder.isEmpty()) {
             expected = Dates[m_chance.below(int(Dates.size()))];
-            w().ZiehungDatum->setDate(expected);
+            ui(w()).ZiehungDatum->setDate(expected);
         } else {
             const int row = m_chance.below(int(m_expected.archiveOrder.size()));
-            QTest::mouseClick(w().alle_Ziehungen->viewport(), Qt::LeftButton, {},
-                              w().alle_Ziehungen->visualRect(w().alle_Ziehungen->model()->index(row, 0)).center());
+            QTest::mouseClick(
+                ui(w()).alle_Ziehungen->viewport(), Qt::LeftButton, {},
+                ui(w()).alle_Ziehungen->visualRect(ui(w()).alle_Ziehungen->model()->index(row, 0)).center());
             expected = m_expected.archiveOrder[row];
         }
         note(QStringLiteral("date %1").arg(expected.toString(Qt::ISODate)));
-        if (w().ZiehungDatum->date() != expected)
-            fail(QStringLiteral("the picker shows %1").arg(w().ZiehungDatum->date().toString(Qt::ISODate)));
+        if (ui(w()).ZiehungDatum->date() != expected)
+            fail(QStringLiteral("the picker shows %1").arg(ui(w()).ZiehungDatum->date().toString(Qt::ISODate)));
         const bool drawDay = expected.dayOfWeek() == 3 || expected.dayOfWeek() == 6;
         const bool warned = !boxesStarting(QStringLiteral("Dieser Datum ist kein Samstag bzw. Mittwoch")).isEmpty();
-        if (warned != (expected != before && w().Warnung->isChecked() && !drawDay))
+        if (warned != (expected != before && ui(w()).Warnung->isChecked() && !drawDay))
             fail(QStringLiteral("the weekday warning on changing the date"));
     }
 
@@ -1325,23 +1326,23 @@ private:
         if (m_chance.percent(30)) {
             const QStringList texts = drawTexts();
             for (int i = 0; i < 8; ++i)
-                w().txt_TipEingabe[7 + i]->setText(texts[i]);
+                ui(w()).txt_TipEingabe[7 + i]->setText(texts[i]);
         }
         if (m_chance.percent(50))
-            w().txt_Super6->setText(m_chance.digits(m_chance.percent(70) ? 6 : m_chance.below(7)));
+            ui(w()).txt_Super6->setText(m_chance.digits(m_chance.percent(70) ? 6 : m_chance.below(7)));
         if (m_chance.percent(50))
-            w().txt_Spiel77->setText(m_chance.digits(m_chance.percent(70) ? 7 : m_chance.below(8)));
+            ui(w()).txt_Spiel77->setText(m_chance.digits(m_chance.percent(70) ? 7 : m_chance.below(8)));
         if (m_chance.percent(25))
             pickDate();
         logBoxes(); // a date warning belongs to picking the date
-        const QDate date = w().ZiehungDatum->date();
+        const QDate date = ui(w()).ZiehungDatum->date();
         const QStringList fields = drawFields();
-        const QString super6 = w().txt_Super6->text();
-        const QString spiel77 = w().txt_Spiel77->text();
+        const QString super6 = ui(w()).txt_Super6->text();
+        const QString spiel77 = ui(w()).txt_Spiel77->text();
         note(QStringLiteral("%1: ").arg(date.toString(Qt::ISODate)) + quoted(fields) +
              QStringLiteral(" Super6 \"%1\" Spiel77 \"%2\"").arg(super6, spiel77));
         m_prompt.setYesPercent(80);
-        w().cmd_Save->click();
+        ui(w()).cmd_Save->click();
 
         const QList<Box>& boxes = m_prompt.boxes();
         int next = 0;
@@ -1355,8 +1356,9 @@ private:
         const bool drawDay = date.dayOfWeek() == 3 || date.dayOfWeek() == 6;
         bool go = spiel77.size() == 7 || asked(QStringLiteral("In dem Feld Spiel 77 sind keine 7 Zahlen"));
         go = go && (super6.size() == 6 || asked(QStringLiteral("In dem Feld Spiel Super6 sind keine 6 Zahlen")));
-        go = go && asked(w().Warnung->isChecked() && !drawDay ? QStringLiteral("Der angegebene Datum ist kein Samstag")
-                                                              : QStringLiteral("Soll die Ziehung als "));
+        go = go &&
+             asked(ui(w()).Warnung->isChecked() && !drawDay ? QStringLiteral("Der angegebene Datum ist kein Samstag")
+                                                            : QStringLiteral("Soll die Ziehung als "));
         go = go && (!m_expected.archive.contains(date) || asked(QStringLiteral("Die Ziehung für den ")));
         if (next != boxes.size())
             fail(QStringLiteral("saving a draw showed \"%1\"").arg(oneLine(boxes.value(next).message.text)));
@@ -1371,9 +1373,9 @@ private:
         if (!m_expected.archive.contains(date))
             m_expected.archiveOrder.append(date);
         m_expected.archive[date] = draw;
-        if (super6.isEmpty() && w().txt_Super6->text() != QLatin1String("0"))
+        if (super6.isEmpty() && ui(w()).txt_Super6->text() != QLatin1String("0"))
             fail(QStringLiteral("an empty Super 6 field does not show the 0 stored"));
-        if (spiel77.isEmpty() && w().txt_Spiel77->text() != QLatin1String("0"))
+        if (spiel77.isEmpty() && ui(w()).txt_Spiel77->text() != QLatin1String("0"))
             fail(QStringLiteral("an empty Spiel 77 field does not show the 0 stored"));
         ++m_tally.archived;
     }
@@ -1382,12 +1384,12 @@ private:
         if (m_chance.percent(30))
             pickDate();
         logBoxes();
-        const QDate date = w().ZiehungDatum->date();
+        const QDate date = ui(w()).ZiehungDatum->date();
         const QStringList before = drawFields();
-        const QString super6 = w().txt_Super6->text();
-        const QString spiel77 = w().txt_Spiel77->text();
+        const QString super6 = ui(w()).txt_Super6->text();
+        const QString spiel77 = ui(w()).txt_Spiel77->text();
         m_prompt.setYesPercent(80);
-        w().cmd_Load->click();
+        ui(w()).cmd_Load->click();
         note(QStringLiteral("date %1").arg(date.toString(Qt::ISODate)));
 
         const QList<Box>& boxes = m_prompt.boxes();
@@ -1396,7 +1398,8 @@ private:
             return;
         }
         const auto unchanged = [&] {
-            return drawFields() == before && w().txt_Super6->text() == super6 && w().txt_Spiel77->text() == spiel77;
+            return drawFields() == before && ui(w()).txt_Super6->text() == super6 &&
+                   ui(w()).txt_Spiel77->text() == spiel77;
         };
         if (boxes.first().answer != Button::Yes) {
             if (!unchanged() || boxes.size() != 1)
@@ -1416,10 +1419,10 @@ private:
             expected.append(QString::number(z));
         if (drawFields() != expected)
             fail(QStringLiteral("loaded ") + quoted(drawFields()) + QStringLiteral(", expected ") + quoted(expected));
-        if (w().txt_Super6->text() != QStringLiteral("%1").arg(draw.super6, 6, 10, QLatin1Char('0')) ||
-            w().txt_Spiel77->text() != QStringLiteral("%1").arg(draw.spiel77, 7, 10, QLatin1Char('0')))
+        if (ui(w()).txt_Super6->text() != QStringLiteral("%1").arg(draw.super6, 6, 10, QLatin1Char('0')) ||
+            ui(w()).txt_Spiel77->text() != QStringLiteral("%1").arg(draw.spiel77, 7, 10, QLatin1Char('0')))
             fail(QStringLiteral("loaded Super 6 \"%1\" and Spiel 77 \"%2\"")
-                     .arg(w().txt_Super6->text(), w().txt_Spiel77->text()));
+                     .arg(ui(w()).txt_Super6->text(), ui(w()).txt_Spiel77->text()));
         if (boxes.size() != 1)
             fail(QStringLiteral("loading a stored draw showed a box"));
         ++m_tally.loaded;
@@ -1427,9 +1430,9 @@ private:
 
     void statistics() {
         if (m_chance.percent(50))
-            w().Auswertung->trigger();
+            ui(w()).Auswertung->trigger();
         else
-            w().Command1->click();
+            ui(w()).Command1->click();
         StatisticsWindow* window = w().statisticsWindow();
         if (!window || !window->isVisible()) {
             fail(QStringLiteral("Zahlenstatistik opened no window"));
@@ -1477,7 +1480,7 @@ private:
     void capacity() {
         const int k = m_chance.percent(40) ? 0 : m_chance.below(5);
         const qsizetype n = m_expected.internal.size();
-        w().Max_Anzahl[k]->trigger();
+        ui(w()).Max_Anzahl[k]->trigger();
         note(QStringLiteral("Max_Anzahl %1").arg(k));
         if (k < 4 && n > Limits[k]) {
             expectBox(QStringLiteral("Grenze kann nicht gesetzt werden"), QStringLiteral("lowering the limit"));
@@ -1507,7 +1510,7 @@ private:
 
     void print() {
         const qsizetype jobs = m_printed.size();
-        w().cmd_Print->click();
+        ui(w()).cmd_Print->click();
         const bool yes = answerTo(QStringLiteral("Liste der Tipp´s jetzt Drucken?")) == Button::Yes;
         if (m_printed.size() != jobs + (yes ? 1 : 0)) {
             fail(QStringLiteral("printing sent %1 jobs").arg(m_printed.size() - jobs));
@@ -1518,7 +1521,7 @@ private:
         QString all;
         for (const PrintLine& line : m_printed.last())
             all += line.text + QLatin1Char('\n');
-        const QStringList shown = listTexts(w().shownList());
+        const QStringList shown = listTexts(ui(w()).tipPanel->shownList());
         for (qsizetype i = 0; i < shown.size(); ++i) {
             if (!all.contains(QStringLiteral("Tipp %1: %2").arg(i + 1).arg(shown[i])))
                 fail(QStringLiteral("the printout lacks tip %1").arg(i + 1));
@@ -1528,16 +1531,16 @@ private:
 
     void options() {
         if (m_chance.percent(50)) {
-            const bool warn = !w().Warnung->isChecked();
-            w().Warnung->trigger();
-            if (w().Warnung->isChecked() != warn ||
+            const bool warn = !ui(w()).Warnung->isChecked();
+            ui(w()).Warnung->trigger();
+            if (ui(w()).Warnung->isChecked() != warn ||
                 store().read(Keys::Ziehung, Keys::ErrorDay) != (warn ? QLatin1String("True") : QLatin1String("False")))
                 fail(QStringLiteral("the weekday warning option did not turn %1").arg(warn ? "on" : "off"));
             return;
         }
-        const bool widen = w().cmd_More->isEnabled();
-        (widen ? w().cmd_More : w().cmd_ReMore)->click();
-        if (w().cmd_More->isEnabled() == widen || w().cmd_ReMore->isEnabled() != widen)
+        const bool widen = ui(w()).cmd_More->isEnabled();
+        (widen ? ui(w()).cmd_More : ui(w()).cmd_ReMore)->click();
+        if (ui(w()).cmd_More->isEnabled() == widen || ui(w()).cmd_ReMore->isEnabled() != widen)
             fail(QStringLiteral("the window width buttons after %1").arg(widen ? "widening" : "narrowing"));
     }
 
@@ -1545,8 +1548,8 @@ private:
 
     QString checkInvariants() {
         MainWindow& win = w();
-        const QStringList sortedView = listTexts(win.Liste_Tips);
-        const QStringList internalView = listTexts(win.Liste_Tips2);
+        const QStringList sortedView = listTexts(ui(win).Liste_Tips);
+        const QStringList internalView = listTexts(ui(win).Liste_Tips2);
         const QStringList stored = storeValues();
         if (multiset(sortedView) != multiset(internalView))
             return difference(QStringLiteral("the two tip lists differ (Liste_Tips vs Liste_Tips2)"),
@@ -1557,7 +1560,7 @@ private:
         if (internalView != m_expected.internal)
             return difference(QStringLiteral("Liste_Tips2"), internalView, m_expected.internal);
         QStringList order = ascending(m_expected.internal);
-        if (win.Check_Tauschen->isChecked())
+        if (ui(win).Check_Tauschen->isChecked())
             std::reverse(order.begin(), order.end());
         if (sortedView != order)
             return difference(QStringLiteral("Liste_Tips"), sortedView, order);
@@ -1567,50 +1570,50 @@ private:
                 .arg(sortedView.size());
 
         for (int k = 0; k < 8; ++k) {
-            if (win.cmd_Zeigen[k]->isEnabled() != m_expected.zeigen)
+            if (ui(win).cmd_Zeigen[k]->isEnabled() != m_expected.zeigen)
                 return QStringLiteral("Zeigen %1 is %2").arg(k).arg(m_expected.zeigen ? "disabled" : "enabled");
         }
         for (int k = 0; k < 8; ++k) {
-            if (win.Label_Auswerter[k]->text() != QString::number(m_expected.current[k]))
+            if (ui(win).Label_Auswerter[k]->text() != QString::number(m_expected.current[k]))
                 return QStringLiteral("current counter %1 shows %2, expected %3")
                     .arg(k)
-                    .arg(win.Label_Auswerter[k]->text())
+                    .arg(ui(win).Label_Auswerter[k]->text())
                     .arg(m_expected.current[k]);
-            if (win.Label_Auswerter[8 + k]->text() != QString::number(m_expected.totals[k]))
+            if (ui(win).Label_Auswerter[8 + k]->text() != QString::number(m_expected.totals[k]))
                 return QStringLiteral("total %1 shows %2, expected %3")
                     .arg(k)
-                    .arg(win.Label_Auswerter[8 + k]->text())
+                    .arg(ui(win).Label_Auswerter[8 + k]->text())
                     .arg(m_expected.totals[k]);
             if (m_expected.totals[k] < 0)
                 return QStringLiteral("total %1 is negative").arg(k);
         }
-        if (win.trefferlisten() != m_expected.hits)
+        if (win.state().trefferlisten() != m_expected.hits)
             return QStringLiteral("the hit lists differ from a recount of the last evaluation");
 
         int checkedLimits = 0;
         for (int k = 0; k < 5; ++k)
-            checkedLimits += win.Max_Anzahl[k]->isChecked() ? 1 : 0;
-        if (checkedLimits != 1 || !win.Max_Anzahl[m_expected.limitIndex]->isChecked() ||
-            win.capacity().Grenze() != limit())
-            return QStringLiteral("capacity limit %1, expected %2").arg(win.capacity().Grenze()).arg(limit());
+            checkedLimits += ui(win).Max_Anzahl[k]->isChecked() ? 1 : 0;
+        if (checkedLimits != 1 || !ui(win).Max_Anzahl[m_expected.limitIndex]->isChecked() ||
+            win.state().capacity().Grenze() != limit())
+            return QStringLiteral("capacity limit %1, expected %2").arg(win.state().capacity().Grenze()).arg(limit());
         if (sortedView.size() > limit())
             return QStringLiteral("%1 tips under the limit %2").arg(sortedView.size()).arg(limit());
 
-        const bool sorted = win.Menue_Sort[0]->isChecked();
-        if (sorted == win.Menue_Sort[1]->isChecked() || win.Liste_Tips->isVisible() != sorted ||
-            win.Liste_Tips2->isVisible() == sorted)
+        const bool sorted = ui(win).Menue_Sort[0]->isChecked();
+        if (sorted == ui(win).Menue_Sort[1]->isChecked() || ui(win).Liste_Tips->isVisible() != sorted ||
+            ui(win).Liste_Tips2->isVisible() == sorted)
             return QStringLiteral("the list order menu and the visible list disagree");
-        if (numberMode() == win.TippEingabe[1]->isChecked())
+        if (numberMode() == ui(win).TippEingabe[1]->isChecked())
             return QStringLiteral("the entry mode menu has not exactly one check mark");
 
         for (EditTipDialog* dialog : win.findChildren<EditTipDialog*>()) {
             if (dialog->isVisible())
                 return QStringLiteral("Tipp ändern is still open");
         }
-        if (win.Frame_Archiv->title() !=
+        if (ui(win).Frame_Archiv->title() !=
             QStringLiteral("Ziehungsarchiv (%1 Datensätze)").arg(m_expected.archive.size()))
             return QStringLiteral("archive caption \"%1\" with %2 stored draws")
-                .arg(win.Frame_Archiv->title())
+                .arg(ui(win).Frame_Archiv->title())
                 .arg(m_expected.archive.size());
         if (QFileInfo(path(QStringLiteral("lotto.sav"))).size() != 40 * m_expected.archive.size())
             return QStringLiteral("lotto.sav holds %1 bytes for %2 draws")

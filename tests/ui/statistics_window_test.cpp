@@ -43,7 +43,7 @@ QStringList places(const StatisticsWindow* s) {
 }
 
 StatisticsWindow* open(MainWindow& w) {
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QTest::mouseClick(ui(w).Command1, Qt::LeftButton);
     auto* window = w.findChild<StatisticsWindow*>(QStringLiteral("Durchschnitt"));
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
@@ -98,7 +98,7 @@ void StatisticsWindowTest::showsTheCountsOfTheArchive() {
 void StatisticsWindowTest::emptyArchive() {
     TestWindow t;
     MainWindow& w = t.create();
-    w.Auswertung->trigger();
+    ui(w).Auswertung->trigger();
     StatisticsWindow* s = w.statisticsWindow();
     QVERIFY(s);
     for (const QLabel* value : s->Wert)
@@ -115,17 +115,17 @@ void StatisticsWindowTest::openingAgainOnlyRaisesUntilRefresh() {
     QCOMPARE(s->txt_Ziehungen->text(), QStringLiteral(" eine Ziehungen wurden gefunden und ausgewertet"));
 
     // A draw saved in the main window meanwhile shows only after Refresh.
-    w.ZiehungDatum->setDate(Saturday);
-    w.txt_Super6->setText(QStringLiteral("123456"));
-    w.txt_Spiel77->setText(QStringLiteral("1234567"));
+    ui(w).ZiehungDatum->setDate(Saturday);
+    ui(w).txt_Super6->setText(QStringLiteral("123456"));
+    ui(w).txt_Spiel77->setText(QStringLiteral("1234567"));
     for (int i = 7; i <= 14; ++i)
-        w.txt_TipEingabe[i]->setText(QString::number(i - 6));
+        ui(w).txt_TipEingabe[i]->setText(QString::number(i - 6));
     t.prompt().answerYes();
-    w.cmd_Save_Click();
-    QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (2 Datensätze)"));
+    ui(w).cmd_Save->click();
+    QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (2 Datensätze)"));
 
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
-    w.Auswertung->trigger();
+    QTest::mouseClick(ui(w).Command1, Qt::LeftButton);
+    ui(w).Auswertung->trigger();
     QCOMPARE(w.findChildren<StatisticsWindow*>().size(), 1);
     QCOMPARE(w.statisticsWindow(), s);
     QCOMPARE(s->Wert[0]->text(), QStringLiteral("1"));
@@ -195,8 +195,8 @@ void StatisticsWindowTest::deletingAsksAndEmptiesTheArchive() {
     QCOMPARE(s->txt_Ziehungen->text(), QStringLiteral(" es konnte keine Ziehung gefunden werden"));
     QVERIFY(QFile::exists(QStringLiteral("lotto.sav")));
     QCOMPARE(QFileInfo(QStringLiteral("lotto.sav")).size(), 0);
-    QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (0 Datensätze)"));
-    QCOMPARE(listTexts(w.alle_Ziehungen), QStringList{QStringLiteral("keine Daten gefunden...")});
+    QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (0 Datensätze)"));
+    QCOMPARE(listTexts(ui(w).alle_Ziehungen), QStringList{QStringLiteral("keine Daten gefunden...")});
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
@@ -212,7 +212,7 @@ void StatisticsWindowTest::deletingWithoutArchiveReportsIt() {
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown[1], Message::info(QStringLiteral("Datei nicht gefunden")));
     QVERIFY(QFile::exists(QStringLiteral("lotto.sav")));
-    QCOMPARE(w.Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (0 Datensätze)"));
+    QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (0 Datensätze)"));
 }
 
 void StatisticsWindowTest::chartDrawsTheModelsCounts() {

@@ -29,16 +29,16 @@ const QString Draw[] = {"03", "11", "17", "28", "40", "49", "07", "5"};
 QStringList shown(MainWindow& w) {
     QStringList state;
     for (int i = 8; i <= 15; ++i)
-        state << w.Label_Auswerter[i]->text();
+        state << ui(w).Label_Auswerter[i]->text();
     for (int i = 7; i <= 14; ++i)
-        state << w.txt_TipEingabe[i]->text();
-    for (const QAction* a : w.Max_Anzahl)
+        state << ui(w).txt_TipEingabe[i]->text();
+    for (const QAction* a : ui(w).Max_Anzahl)
         state << (a->isChecked() ? "x" : "-");
-    for (const QAction* a : w.TippEingabe)
+    for (const QAction* a : ui(w).TippEingabe)
         state << (a->isChecked() ? "x" : "-");
-    for (const QAction* a : w.Menue_Sort)
+    for (const QAction* a : ui(w).Menue_Sort)
         state << (a->isChecked() ? "x" : "-");
-    state << (w.Check_Tauschen->isChecked() ? "getauscht" : "nicht getauscht");
+    state << (ui(w).Check_Tauschen->isChecked() ? "getauscht" : "nicht getauscht");
     for (const char* name : {"Warnung", "Ohne_Zusatzzahl"})
         state << (w.findChild<QAction*>(name)->isChecked() ? "x" : "-");
     if (const QWidget* classes = w.findChild<QWidget*>("Gewinnklassen")) {
@@ -47,10 +47,10 @@ QStringList shown(MainWindow& w) {
             state << table->index(row, PrizeClassesModel::Quote).data().toString();
         state << classes->findChild<QLineEdit*>("txt_EinsatzProTipp")->text();
     }
-    state << w.GeTipt[0]->palette().color(QPalette::Window).name()
-          << w.GeTipt[60]->palette().color(QPalette::Window).name();
-    state << QString::number(w.capacity().Grenze());
-    state << listTexts(w.Liste_Tips) << listTexts(w.Liste_Tips2);
+    state << ui(w).GeTipt[0]->palette().color(QPalette::Window).name()
+          << ui(w).GeTipt[60]->palette().color(QPalette::Window).name();
+    state << QString::number(w.state().capacity().Grenze());
+    state << listTexts(ui(w).Liste_Tips) << listTexts(ui(w).Liste_Tips2);
     return state;
 }
 
@@ -164,11 +164,11 @@ void StoreFaultsTest::heldAtStartIsAskedAboutAndNothingIsLost() {
     QCOMPARE(keptAside(t.dirPath()), QStringList());
 
     MainWindow& w = t.create();
-    QCOMPARE(listTexts(w.Liste_Tips), (QStringList{A, B}));
-    QCOMPARE(w.Label_Auswerter[8]->text(), QStringLiteral("10"));
-    QVERIFY(w.Max_Anzahl[2]->isChecked());
+    QCOMPARE(listTexts(ui(w).Liste_Tips), (QStringList{A, B}));
+    QCOMPARE(ui(w).Label_Auswerter[8]->text(), QStringLiteral("10"));
+    QVERIFY(ui(w).Max_Anzahl[2]->isChecked());
     MainWindow& again = t.restart();
-    QCOMPARE(listTexts(again.Liste_Tips), (QStringList{A, B}));
+    QCOMPARE(listTexts(ui(again).Liste_Tips), (QStringList{A, B}));
     QCOMPARE(storedValues(t.storePath()), before);
 }
 
@@ -212,17 +212,17 @@ void StoreFaultsTest::readOnlyFolderShowsEverythingAndRefusesChanges() {
         QVERIFY2(notice.first().text.contains("Änderungen können aber nicht gespeichert werden"),
                  qPrintable(notice.first().text));
         const QStringList window = shown(w);
-        QCOMPARE(listTexts(w.Liste_Tips), (QStringList{A, B}));
-        QCOMPARE(w.capacity().Grenze(), 5000);
+        QCOMPARE(listTexts(ui(w).Liste_Tips), (QStringList{A, B}));
+        QCOMPARE(w.state().capacity().Grenze(), 5000);
 
         t.prompt().answerOk();
-        w.Max_Anzahl[0]->trigger();
+        ui(w).Max_Anzahl[0]->trigger();
         expectNothingSavedBox(t.prompt().take(), "schreibgeschützt", false);
         t.prompt().answerOk();
-        w.Check_Tauschen->click();
+        ui(w).Check_Tauschen->click();
         expectNothingSavedBox(t.prompt().take(), "schreibgeschützt", false);
         t.prompt().answerOk();
-        w.cmd_Reset_Click();
+        ui(w).cmd_Reset->click();
         expectNothingSavedBox(t.prompt().take(), "schreibgeschützt", false);
         QCOMPARE(shown(w), window);
         t.prompt().answerOk(); // the shutdown cannot store either
@@ -234,7 +234,7 @@ void StoreFaultsTest::readOnlyFolderShowsEverythingAndRefusesChanges() {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(storedValues(t.storePath()), before);
     QVERIFY(t.store().open(t.storePath()).ok);
-    QCOMPARE(listTexts(t.create().Liste_Tips), (QStringList{A, B}));
+    QCOMPARE(listTexts(ui(t.create()).Liste_Tips), (QStringList{A, B}));
 }
 
 void StoreFaultsTest::newerStoreIsShownAndOnlyRead() {
@@ -249,12 +249,12 @@ void StoreFaultsTest::newerStoreIsShownAndOnlyRead() {
     const QList<Message> notice = t.prompt().take();
     QCOMPARE(notice.size(), 1);
     QVERIFY2(notice.first().text.contains("neueren Version"), qPrintable(notice.first().text));
-    QCOMPARE(listTexts(w.Liste_Tips), (QStringList{A, B}));
+    QCOMPARE(listTexts(ui(w).Liste_Tips), (QStringList{A, B}));
     t.prompt().answerOk();
-    w.TippEingabe[0]->trigger();
+    ui(w).TippEingabe[0]->trigger();
     expectNothingSavedBox(t.prompt().take(), "neueren Version", false);
-    QVERIFY(w.TippEingabe[1]->isChecked());
-    QVERIFY(!w.GeTipt[0]->isHidden());
+    QVERIFY(ui(w).TippEingabe[1]->isChecked());
+    QVERIFY(!ui(w).GeTipt[0]->isHidden());
     t.prompt().answerOk();
     t.destroy();
     t.store().close();
@@ -278,8 +278,8 @@ void StoreFaultsTest::foreignStoreIsKeptAsideAtStart() {
     QCOMPARE(StoreFaults::query(QDir(t.dirPath()).filePath(aside.first()), "SELECT title FROM entries"),
              QStringList{"fremd"});
     MainWindow& w = t.create();
-    QVERIFY(listTexts(w.Liste_Tips).isEmpty());
-    w.Max_Anzahl[0]->trigger();
+    QVERIFY(listTexts(ui(w).Liste_Tips).isEmpty());
+    ui(w).Max_Anzahl[0]->trigger();
     QVERIFY(t.prompt().take().isEmpty());
     QCOMPARE(t.store().read(Keys::Tolls, Keys::MaxGrenze), QStringLiteral("0"));
 }
@@ -289,16 +289,16 @@ Q_DECLARE_METATYPE(Change)
 
 void StoreFaultsTest::heldDuringAChangeKeepsWindowAndStoreAlike_data() {
     QTest::addColumn<Change>("change");
-    QTest::newRow("Zähler zurücksetzen") << Change([](TestWindow&, MainWindow& w) { w.cmd_Reset->click(); });
-    QTest::newRow("Ziehung leeren") << Change([](TestWindow&, MainWindow& w) { w.cmd_neu->click(); });
-    QTest::newRow("Grenze") << Change([](TestWindow&, MainWindow& w) { w.Max_Anzahl[0]->trigger(); });
+    QTest::newRow("Zähler zurücksetzen") << Change([](TestWindow&, MainWindow& w) { ui(w).cmd_Reset->click(); });
+    QTest::newRow("Ziehung leeren") << Change([](TestWindow&, MainWindow& w) { ui(w).cmd_neu->click(); });
+    QTest::newRow("Grenze") << Change([](TestWindow&, MainWindow& w) { ui(w).Max_Anzahl[0]->trigger(); });
     QTest::newRow("Farbe") << Change([](TestWindow& t, MainWindow& w) {
         t.fake().chosenColor = QColor(1, 2, 3);
-        w.ColorTipp[1]->trigger();
+        ui(w).ColorTipp[1]->trigger();
     });
-    QTest::newRow("Eingabeart") << Change([](TestWindow&, MainWindow& w) { w.TippEingabe[0]->trigger(); });
-    QTest::newRow("Reihenfolge tauschen") << Change([](TestWindow&, MainWindow& w) { w.Check_Tauschen->click(); });
-    QTest::newRow("Interne Folge") << Change([](TestWindow&, MainWindow& w) { w.Menue_Sort[1]->trigger(); });
+    QTest::newRow("Eingabeart") << Change([](TestWindow&, MainWindow& w) { ui(w).TippEingabe[0]->trigger(); });
+    QTest::newRow("Reihenfolge tauschen") << Change([](TestWindow&, MainWindow& w) { ui(w).Check_Tauschen->click(); });
+    QTest::newRow("Interne Folge") << Change([](TestWindow&, MainWindow& w) { ui(w).Menue_Sort[1]->trigger(); });
     QTest::newRow("Wochentag-Warnung") << Change(
         [](TestWindow&, MainWindow& w) { w.findChild<QAction*>("Warnung")->trigger(); });
     QTest::newRow("ohne Zusatzzahl") << Change(
@@ -350,22 +350,22 @@ void StoreFaultsTest::drawOfAnEvaluationNotStoredIsReported() {
     MainWindow& w = t.create();
     const QString newDraw[] = {"01", "02", "03", "04", "05", "06", "07", "8"};
     for (int i = 0; i < 8; ++i)
-        w.txt_TipEingabe[7 + i]->setText(newDraw[i]);
+        ui(w).txt_TipEingabe[7 + i]->setText(newDraw[i]);
     const pid_t child = StoreFaults::holdInChild(t.storePath(), 30, false);
     QVERIFY(child > 0);
     t.prompt().answerOk();
     t.prompt().answerOk();
-    w.cmd_Ziehung->click();
+    ui(w).cmd_Ziehung->click();
     StoreFaults::release(child);
     QList<Message> boxes = t.prompt().take();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.last().text, QStringLiteral("Auswertung fertig."));
     boxes.removeLast();
     expectNothingSavedBox(boxes, "gesperrt", true);
-    QCOMPARE(w.Label_Auswerter[0]->text(), QStringLiteral("0"));
+    QCOMPARE(ui(w).Label_Auswerter[0]->text(), QStringLiteral("0"));
     MainWindow& again = t.restart();
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(again.txt_TipEingabe[7 + i]->text(), Draw[i]);
+        QCOMPARE(ui(again).txt_TipEingabe[7 + i]->text(), Draw[i]);
 }
 
 void StoreFaultsTest::fullStoreRefusesAnOptionWithoutTheLockHint() {
@@ -385,7 +385,7 @@ void StoreFaultsTest::fullStoreRefusesAnOptionWithoutTheLockHint() {
     const QStringList before = shown(w);
     t.fake().chosenColor = QColor(1, 2, 3);
     t.prompt().answerOk();
-    w.ColorTipp[1]->trigger();
+    ui(w).ColorTipp[1]->trigger();
     expectNothingSavedBox(t.prompt().take(), "Datenträger ist voll", false);
     QCOMPARE(shown(w), before);
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::Color1, "-"), QStringLiteral("-"));
@@ -400,9 +400,9 @@ void StoreFaultsTest::shutdownStoresAllOrNothing() {
     QVERIFY(StoreFaults::exec(t.storePath(), "CREATE TRIGGER fill_up BEFORE INSERT ON entries WHEN new.key = 'Spiel77'"
                                              " BEGIN INSERT INTO entries VALUES ('x', 'y', zeroblob(2000000)); END"));
     for (int i = 8; i <= 15; ++i)
-        w.Label_Auswerter[i]->setText(QString::number(100 + i));
-    w.txt_Super6->setText("123456");
-    w.txt_Spiel77->setText("1234567");
+        ui(w).Label_Auswerter[i]->setText(QString::number(100 + i));
+    ui(w).txt_Super6->setText("123456");
+    ui(w).txt_Spiel77->setText("1234567");
     const QStringList stored = storedValues(t.storePath());
     t.prompt().answerOk();
     w.cmd_Ende_Click();
@@ -410,8 +410,8 @@ void StoreFaultsTest::shutdownStoresAllOrNothing() {
     QCOMPARE(storedValues(t.storePath()), stored);
     t.destroy();
     MainWindow& again = t.create();
-    QCOMPARE(again.Label_Auswerter[8]->text(), QStringLiteral("10"));
-    QCOMPARE(again.txt_Super6->text(), QStringLiteral("654321"));
+    QCOMPARE(ui(again).Label_Auswerter[8]->text(), QStringLiteral("10"));
+    QCOMPARE(ui(again).txt_Super6->text(), QStringLiteral("654321"));
 }
 
 void StoreFaultsTest::heldWhileStartingIsReportedOnceThroughAModalBox() {
@@ -429,9 +429,9 @@ void StoreFaultsTest::heldWhileStartingIsReportedOnceThroughAModalBox() {
         QCoreApplication::processEvents();
         QCOMPARE(prompt.shown.size(), 1);
         QVERIFY2(prompt.shown.first().text.contains("gesperrt"), qPrintable(prompt.shown.first().text));
-        QCOMPARE(listTexts(w.Liste_Tips), (QStringList{A, B}));
+        QCOMPARE(listTexts(ui(w).Liste_Tips), (QStringList{A, B}));
         prompt.shown.clear();
-        w.Max_Anzahl[0]->trigger();
+        ui(w).Max_Anzahl[0]->trigger();
         QVERIFY(prompt.shown.isEmpty());
     }
     QCOMPARE(t.store().read(Keys::Tolls, Keys::MaxGrenze), QStringLiteral("0"));

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "settings/settings_store.h"
+#include "ui/app_state.h"
+#include "ui/archive_panel.h"
+#include "ui/draw_panel.h"
 #include "ui/main_window.h"
 #include "ui/recording_prompt_support.h"
+#include "ui/tip_panel.h"
 
 #include <QList>
+#include <QListView>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -63,3 +68,102 @@ private:
 
 // Texts of a list view's model, top to bottom.
 QStringList listTexts(const QListView* view);
+
+class ArchivePanel;
+class DrawPanel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class TipPanel;
+
+// The controls of a main window, found by their object names and held under those names.
+struct MainWindowControls {
+    explicit MainWindowControls(MainWindow& w);
+
+    TipPanel* tipPanel = nullptr;
+    DrawPanel* drawPanel = nullptr;
+    ArchivePanel* archivePanel = nullptr;
+
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame_Archiv = nullptr;
+    std::array<QWidget*, 2> Picture1{};
+    std::array<QLineEdit*, 15> txt_TipEingabe{}; // index 6 does not exist
+    QComboBox* txt_TipEingabeS = nullptr;
+    QLabel* txt_Superzahl = nullptr;
+    std::array<QLabel*, 5> LabelText{}; // 0, 1, 2, 4
+    std::array<QLabel*, 98> GeTipt{};
+    QWidget* ticket = nullptr;
+    QListView* Liste_Tips = nullptr;
+    QListView* Liste_Tips2 = nullptr;
+    QCheckBox* Check_Tauschen = nullptr;
+    QLabel* txt_Tipps = nullptr;
+    QPushButton* cmd_Aufnehmen = nullptr;
+    QPushButton* cmd_Zufall = nullptr;
+    QPushButton* cmd_Loeschen = nullptr;
+    QPushButton* cmd_Loeschen1 = nullptr;
+    QPushButton* cmd_Paste = nullptr;
+    QPushButton* cmd_Print = nullptr;
+
+    QPushButton* cmd_Ziehung = nullptr;
+    std::array<QLabel*, 10> Label3{}; // 0–6, 8, 9
+    std::array<QLabel*, 2> Label{};
+    std::array<QLabel*, 16> Label_Auswerter{};
+    std::array<QPushButton*, 8> cmd_Zeigen{};
+    QPushButton* cmd_Reset = nullptr;
+    QPushButton* cmd_Reset2 = nullptr;
+    QPushButton* cmd_Uebernahme = nullptr;
+    QPushButton* cmd_neu = nullptr;
+    QPushButton* cmd_PasteAuswertung = nullptr;
+    QPushButton* cmd_Gewinnklassen = nullptr;
+
+    QLabel* Label2 = nullptr;
+    std::array<QLabel*, 3> Label4{};
+    QLineEdit* txt_Super6 = nullptr;
+    QLineEdit* txt_Spiel77 = nullptr;
+    QDateEdit* ZiehungDatum = nullptr;
+    QPushButton* cmd_Load = nullptr;
+    QPushButton* cmd_Save = nullptr;
+    QListView* alle_Ziehungen = nullptr;
+    QPushButton* cmd_ReMore = nullptr;
+
+    QLabel* Logo = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmd_More = nullptr;
+    QPushButton* cmd_Ende = nullptr;
+
+    std::array<QMenu*, 3> Menue{};
+    QMenu* Menue_sonstiges = nullptr;
+    QMenu* Menue_Tools = nullptr;
+    QAction* Menue_Clean = nullptr;
+    std::array<QAction*, 2> Menue_TipClean{};
+    std::array<QAction*, 5> Max_Anzahl{};
+    std::array<QAction*, 2> ColorTipp{};
+    QAction* Zahlen_Ex = nullptr;
+    QAction* Zahlen_Im = nullptr;
+    QAction* Menue_Ende = nullptr;
+    std::array<QAction*, 2> Menue_Sort{};
+    std::array<QAction*, 2> TippEingabe{};
+    std::array<QAction*, 5> Menue_Hilfe{};
+    QAction* Menue_Info = nullptr;
+    QAction* Auswertung = nullptr;
+    QAction* zurWebseite = nullptr;
+    QAction* New_Version = nullptr;
+    QAction* Warnung = nullptr;
+    QAction* Tool_Loeschen = nullptr;
+    QAction* Tool_Aendern = nullptr;
+};
+
+// The controls of `w`, found once per window.
+MainWindowControls& ui(MainWindow& w);
+// Enables the eight "Zeigen" buttons, as after an evaluation.
+void enableZeigen(MainWindow& w);
+// A caption as the user reads it: without the "&" that marks its access key.
+QString visibleCaption(QString text);

@@ -57,15 +57,15 @@ QStringList storeValues(SettingsStore& store) {
 QStringList entryTexts(MainWindow& w) {
     QStringList texts;
     for (int i = 0; i < 6; ++i)
-        texts.append(w.txt_TipEingabe[i]->text());
-    texts.append(w.txt_TipEingabeS->currentText());
+        texts.append(ui(w).txt_TipEingabe[i]->text());
+    texts.append(ui(w).txt_TipEingabeS->currentText());
     return texts;
 }
 
 void typeTip(MainWindow& w, const QStringList& numbers, const QString& superzahl) {
     for (int i = 0; i < 6; ++i)
-        w.txt_TipEingabe[i]->setText(numbers.at(i));
-    w.txt_TipEingabeS->setCurrentIndex(w.txt_TipEingabeS->findText(superzahl));
+        ui(w).txt_TipEingabe[i]->setText(numbers.at(i));
+    ui(w).txt_TipEingabeS->setCurrentIndex(ui(w).txt_TipEingabeS->findText(superzahl));
 }
 
 void select(QListView* list, const QString& text) {
@@ -74,7 +74,7 @@ void select(QListView* list, const QString& text) {
 
 // The shown list's selected row, or -1.
 int selectedRow(MainWindow& w) {
-    QListView* list = w.shownList();
+    QListView* list = ui(w).tipPanel->shownList();
     const QModelIndex current = list->currentIndex();
     return current.isValid() && list->selectionModel()->isSelected(current) ? current.row() : -1;
 }
@@ -99,8 +99,8 @@ private slots:
     void refusedChangesLeaveListsAndEntryAsTheStoreIs() {
         t->storeTips({A, B});
         MainWindow& w = t->create();
-        const QStringList sorted = listTexts(w.Liste_Tips);
-        const QStringList internal = listTexts(w.Liste_Tips2);
+        const QStringList sorted = listTexts(ui(w).Liste_Tips);
+        const QStringList internal = listTexts(ui(w).Liste_Tips2);
         const QString file = QDir(t->dirPath()).filePath(QStringLiteral("t.lotto"));
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -111,42 +111,42 @@ private slots:
         QVERIFY(lock.held());
         const auto unchanged = [&](const char* action) {
             QVERIFY2(!t->prompt().take().isEmpty(), action);
-            QCOMPARE(listTexts(w.Liste_Tips), sorted);
-            QCOMPARE(listTexts(w.Liste_Tips2), internal);
+            QCOMPARE(listTexts(ui(w).Liste_Tips), sorted);
+            QCOMPARE(listTexts(ui(w).Liste_Tips2), internal);
             QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 2"));
             QCoreApplication::processEvents(); // the next action may report again
         };
 
         typeTip(w, {"07", "23", "05", "49", "12", "31"}, "3");
-        w.cmd_Aufnehmen->click();
+        ui(w).cmd_Aufnehmen->click();
         unchanged("Aufnehmen");
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(entryTexts(w), QStringList({"07", "23", "05", "49", "12", "31", "3"}));
 
-        w.cmd_Loeschen1->click();
+        ui(w).cmd_Loeschen1->click();
         QGuiApplication::clipboard()->setText(QStringLiteral("17 03 49 28 11 41 5"));
-        w.cmd_Paste->click();
+        ui(w).cmd_Paste->click();
         unchanged("Einfügen");
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(entryTexts(w), QStringList({"17", "03", "49", "28", "11", "41", "5"}));
 
-        select(w.shownList(), A);
+        select(ui(w).tipPanel->shownList(), A);
         t->prompt().answerYes();
-        w.cmd_Loeschen_Click();
+        ui(w).Tool_Loeschen->trigger();
         unchanged("Löschen");
         if (QTest::currentTestFailed())
             return;
 
         t->prompt().answerYes();
-        w.Menue_Clean->trigger();
+        ui(w).Menue_Clean->trigger();
         unchanged("alle löschen");
         if (QTest::currentTestFailed())
             return;
 
-        select(w.shownList(), A);
-        w.Tool_Aendern->trigger();
+        select(ui(w).tipPanel->shownList(), A);
+        ui(w).Tool_Aendern->trigger();
         auto* dialog = w.findChild<EditTipDialog*>(QStringLiteral("Form_Ändern"));
         QVERIFY(dialog);
         for (int i = 0; i < 6; ++i)
@@ -161,7 +161,7 @@ private slots:
 
         t->prompt().answerNo(); // not emptied first
         t->fake().openFileAnswer = file;
-        w.Zahlen_Im->trigger();
+        ui(w).Zahlen_Im->trigger();
         unchanged("Zahlen importieren");
         if (QTest::currentTestFailed())
             return;
@@ -169,8 +169,8 @@ private slots:
         lock.release();
         MainWindow& again = t->restart();
         QCOMPARE(storeValues(t->store()), QStringList({A, B}));
-        QCOMPARE(listTexts(again.Liste_Tips), sorted);
-        QCOMPARE(listTexts(again.Liste_Tips2), internal);
+        QCOMPARE(listTexts(ui(again).Liste_Tips), sorted);
+        QCOMPARE(listTexts(ui(again).Liste_Tips2), internal);
     }
 
     void editedTipIsSelectedAndScrolledIntoView_data() {
@@ -191,14 +191,14 @@ private slots:
         MainWindow& w = t->create();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Check_Tauschen->setChecked(getauscht);
-        w.Menue_Sort[sortedShown ? 0 : 1]->trigger();
-        QListView* list = w.shownList();
+        ui(w).Check_Tauschen->setChecked(getauscht);
+        ui(w).Menue_Sort[sortedShown ? 0 : 1]->trigger();
+        QListView* list = ui(w).tipPanel->shownList();
 
         // The first entry of the shown list becomes one that sorts far away from it.
         const QString old = listTexts(list).first();
         list->setCurrentIndex(list->model()->index(0, 0));
-        w.Tool_Aendern->trigger();
+        ui(w).Tool_Aendern->trigger();
         auto* dialog = w.findChild<EditTipDialog*>(QStringLiteral("Form_Ändern"));
         QVERIFY(dialog);
         const QString changed =
@@ -211,7 +211,7 @@ private slots:
 
         // Last in either sorted order, and appended to the order of input.
         QCOMPARE(selectedRow(w), 199);
-        QCOMPARE(w.selectedTipText(), changed);
+        QCOMPARE(ui(w).tipPanel->selectedTipText(), changed);
         QTRY_VERIFY(inView(list, 199));
         QCOMPARE(listTexts(list).count(old), tips.count(old) - 1);
         QCOMPARE(storeValues(t->store()).count(changed), 1);
@@ -221,23 +221,23 @@ private slots:
         t->storeTips(
             {A, B, QStringLiteral("01  02  03  04  05  06  - 0"), QStringLiteral("10  20  30  40  41  42  - 1")});
         MainWindow& w = t->create();
-        QListView* list = w.shownList();
+        QListView* list = ui(w).tipPanel->shownList();
         const QStringList before = listTexts(list);
 
         list->setCurrentIndex(list->model()->index(1, 0));
         t->prompt().answerYes();
-        w.cmd_Loeschen_Click();
+        ui(w).Tool_Loeschen->trigger();
         QCOMPARE(listTexts(list), QStringList({before[0], before[2], before[3]}));
         QCOMPARE(selectedRow(w), 1);
-        QCOMPARE(w.selectedTipText(), before[2]);
+        QCOMPARE(ui(w).tipPanel->selectedTipText(), before[2]);
 
         // The last entry gone: the new last one.
         list->setCurrentIndex(list->model()->index(2, 0));
         t->prompt().answerYes();
-        w.cmd_Loeschen_Click();
+        ui(w).Tool_Loeschen->trigger();
         QCOMPARE(selectedRow(w), 1);
-        QCOMPARE(w.selectedTipText(), before[2]);
-        QVERIFY(!w.cmd_Loeschen->isEnabled());
+        QCOMPARE(ui(w).tipPanel->selectedTipText(), before[2]);
+        QVERIFY(!ui(w).cmd_Loeschen->isEnabled());
         QCOMPARE(storeValues(t->store()).size(), 2);
     }
 
