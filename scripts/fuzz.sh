@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --tests
 if ! command -v clang++ >/dev/null || ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q "ok installed"; then
     if [ "$(id -u)" -ne 0 ]; then echo "clang and libclang-rt-14-dev are needed — bitte als root ausführen." >&2; exit 1; fi
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the program and the tests need; only missing ones.
+# Installs the Debian 12 packages the build and the program need; only missing ones. With --tests
+# also what the tests need beyond that: an X server, a window manager and real key presses.
 set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core
     libsqlite3-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool sqlite3)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

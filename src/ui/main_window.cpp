@@ -16,6 +16,7 @@
 #include "ui/draw_panel.h"
 #include "ui/icons.h"
 #include "ui/main_menu.h"
+#include "ui/main_status_bar.h"
 #include "ui/prize_classes_window.h"
 #include "ui/prompt.h"
 #include "ui/statistics_window.h"
@@ -26,7 +27,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -37,7 +37,6 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 #include <QWindow>
 
 using namespace ControlFactory;
@@ -57,12 +56,6 @@ MainWindow::MainWindow(SettingsStore& store, Prompt& prompt, Platform platform, 
     , m_state(std::make_unique<AppState>(store, prompt, std::move(platform))) {
     buildUi();
     connectHandlers();
-
-    auto* clock = new QTimer(this);
-    connect(clock, &QTimer::timeout, this,
-            [this] { setStatusPanelText(5, GermanDate::timeOfDay(m_state->platform().now().time())); });
-    clock->start(1000);
-    setStatusPanelText(5, GermanDate::timeOfDay(m_state->platform().now().time()));
 
     Form_Load();
 }
@@ -98,7 +91,8 @@ void MainWindow::buildUi() {
     m_archivePanel = new ArchivePanel(
         *m_state, *m_menu, [this] { return m_drawPanel->drawTexts(); }, central);
     buildOutside();
-    buildStatusBar();
+    m_statusBar = new MainStatusBar(m_state->platform(), this);
+    setStatusBar(m_statusBar);
     arrangeWidths();
 }
 
@@ -118,48 +112,11 @@ void MainWindow::buildOutside() {
                            QStringLiteral("Ziehungsarchiv einblenden"), 6540, 5280, 450, 300);
 }
 
-void MainWindow::buildStatusBar() {
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar"));
-    bar->setSizeGripEnabled(false);
-    static const char* const initial[] = {"NUM", "FEST", "", "", "12:12"};
-    static const char* const tips[] = {"Status der Num-Taste", "Status der Feststelltaste", "Anzahl der Tip Einträge",
-                                       "Letzter Programmstart", "Uhrzeit"};
-    static const int stretch[] = {0, 0, 1, 2, 0};
-    for (int i = 0; i < 5; ++i) {
-        auto* panel = new QLabel(QString::fromUtf8(initial[i]), bar);
-        panel->setObjectName(indexed("StatusBar_Panel", i + 1));
-        panel->setToolTip(QString::fromUtf8(tips[i]));
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
-        panel->setTextFormat(Qt::PlainText);
-        panel->setAlignment(Qt::AlignCenter);
-        bar->addPermanentWidget(panel, stretch[i]);
-        m_panels[size_t(i)] = panel;
-    }
-    // Each panel is at least as wide as the widest text it shows: the designed width, or more
-    // where the font needs it.
-    QString lastStart;
-    for (int month = 1; month <= 12; ++month) {
-        const QString text = QStringLiteral("Letzter Start am: ") + GermanDate::lastStart(QDate(2026, month, 28)) +
-                             QStringLiteral(" um 00:00");
-        if (widthShowing(m_panels[3], text) > widthShowing(m_panels[3], lastStart))
-            lastStart = text;
-    }
-    const QString widest[] = {QStringLiteral("NUM"), QStringLiteral("FEST"),
-                              QStringLiteral("Tipp Einträge: ") +
-                                  QString::number(MaxGrenzeTipps::limitOf(MaxGrenzeTipps::EntryCount - 1)),
-                              lastStart, GermanDate::timeOfDay(QTime(0, 0))};
-    for (int i = 0; i < 5; ++i)
-        m_panels[size_t(i)]->setMinimumWidth(
-            qMax(tw(i < 2 ? 600 : (i == 4 ? 660 : 1200)), widthShowing(m_panels[size_t(i)], widest[i])));
-}
-
 void MainWindow::arrangeWidths() {
     // The narrow window ends before the archive frame begins; the controls under the frames keep
     // their distance to the narrow window's right edge.
     const int grown = m_drawPanel->geometry().right() + 1 - tw(3240 + 3855);
-    m_narrowWidth = qMax(tw(Program::NarrowWidth) + grown, statusBar()->minimumSizeHint().width());
+    m_narrowWidth = qMax(tw(Program::NarrowWidth) + grown, m_statusBar->minimumSizeHint().width());
     m_archivePanel->move(m_narrowWidth, 0);
     m_wideWidth = m_archivePanel->geometry().right() + 1 + tw(Program::WideWidth - 7200 - 3135);
     arrangeHeight();
@@ -196,8 +153,9 @@ void MainWindow::connectHandlers() {
     connect(menu.info, &QAction::triggered, this, &MainWindow::Logo_Click);
     connect(menu.zurWebseite, &QAction::triggered, this, &MainWindow::zurWebseite_Click);
     connect(menu.newVersion, &QAction::triggered, this, &MainWindow::New_Version_Click);
-    connect(m_state.get(), &AppState::tipCountChanged, this,
-            [this](int count) { setStatusPanelText(3, QStringLiteral("Tipp Einträge: ") + QString::number(count)); });
+    connect(m_state.get(), &AppState::tipCountChanged, this, [this](int count) {
+        m_statusBar->setPanelText(3, QStringLiteral("Tipp Einträge: ") + QString::number(count));
+    });
     // F10 opens the menu bar, as on other desktops.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this, [this] {
@@ -215,9 +173,9 @@ void MainWindow::Form_Load() {
     m_archivePanel->load();
 
     // The previous start is shown before it is overwritten.
-    setStatusPanelText(4, QStringLiteral("Letzter Start am: ") +
-                              store.read(Keys::Tolls, Keys::Date, QStringLiteral("??")) + QStringLiteral(" um ") +
-                              store.read(Keys::Tolls, Keys::Time, QStringLiteral("??:??")));
+    m_statusBar->setPanelText(
+        4, QStringLiteral("Letzter Start am: ") + store.read(Keys::Tolls, Keys::Date, QStringLiteral("??")) +
+               QStringLiteral(" um ") + store.read(Keys::Tolls, Keys::Time, QStringLiteral("??:??")));
     const QDateTime now = m_state->platform().now();
     // A store that can only be read was reported when it was opened; no second box for this.
     if (!store.isReadOnly()) {
@@ -309,27 +267,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == windowHandle() &&
                (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        updateLockPanels(static_cast<QKeyEvent*>(event)->nativeModifiers());
+        m_statusBar->showLockKeys(static_cast<QKeyEvent*>(event)->nativeModifiers());
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::updateLockPanels(quint32 nativeModifiers) {
-    // Only X11 reports the lock keys (in the key event's modifier state); elsewhere the panels keep their text.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    constexpr quint32 LockMask = 0x02;
-    constexpr quint32 Mod2Mask = 0x10; // Num Lock on the usual keyboard maps
-    m_panels[0]->setEnabled(nativeModifiers & Mod2Mask);
-    m_panels[1]->setEnabled(nativeModifiers & LockMask);
-}
-
 QString MainWindow::statusPanelText(int panel) const {
-    return m_panels.at(size_t(panel - 1))->text();
-}
-
-void MainWindow::setStatusPanelText(int panel, const QString& text) {
-    m_panels.at(size_t(panel - 1))->setText(text);
+    return m_statusBar->panelText(panel);
 }
 
 // ---------------------------------------------------------------- other windows

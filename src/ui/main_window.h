@@ -14,6 +14,7 @@ class ArchiveCheckWindow;
 class ArchivePanel;
 class DrawPanel;
 class MainMenu;
+class MainStatusBar;
 class PrizeClassesWindow;
 class Prompt;
 class QLabel;
@@ -63,12 +64,9 @@ private slots:
 private:
     void buildUi();
     void buildOutside();
-    void buildStatusBar();
     void arrangeWidths();
     void connectHandlers();
     void Form_Load();
-    void setStatusPanelText(int panel, const QString& text);
-    void updateLockPanels(quint32 nativeModifiers);
     // Places the frames and the controls under them for the window's current height.
     void arrangeHeight();
 
@@ -81,7 +79,7 @@ private:
     QPushButton* m_statistik = nullptr; // Command1
     QPushButton* m_ende = nullptr;      // cmd_Ende
     QPushButton* m_more = nullptr;      // cmd_More
-    std::array<QLabel*, 5> m_panels{};  // StatusBar_Panel(1) … (5)
+    MainStatusBar* m_statusBar = nullptr;
     QPointer<StatisticsWindow> m_statistics;
     QPointer<PrizeClassesWindow> m_gewinnklassen;
     QPointer<ArchiveCheckWindow> m_archiveCheck;

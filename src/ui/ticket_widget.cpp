@@ -56,6 +56,7 @@ TicketWidget::TicketWidget(QWidget* parent)
         m_boxes[size_t(i)] = front;
     }
     m_focusFrame = new FocusFrame(this);
+    m_focusFrame->setObjectName(QStringLiteral("Tippzettel_Fokus"));
     m_focusFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_focusFrame->hide();
     arrange(0, 0);
