@@ -54,7 +54,6 @@ MainWindow::MainWindow(SettingsStore& store, Prompt& prompt, Platform platform, 
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    m_tips.setModels(nullptr, nullptr);
 }
 
 void MainWindow::connectHandlers() {

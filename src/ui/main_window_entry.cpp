@@ -396,7 +396,7 @@ void MainWindow::cmd_Loeschen_Click() {
 void MainWindow::Menue_Clean_Click() {
     if (m_prompt.show(DeleteTips::deleteAllQuestion()) != Message::Button::Yes)
         return;
-    if (!m_tips.removeAll(m_store))
+    if (!m_tips.removeAll(m_store, Check_Tauschen->isChecked()))
         return;
     cmd_Loeschen->setEnabled(false);
     for (int k = 0; k < 8; ++k)

@@ -185,7 +185,6 @@ void MainWindow::buildFrame2() {
 
     m_tipsModel = new TipListModel(m_tips, TipLists::View::Sorted, this);
     m_tips2Model = new TipListModel(m_tips, TipLists::View::Internal, this);
-    m_tips.setModels(m_tipsModel, m_tips2Model);
     Liste_Tips = listView(Frame2, QStringLiteral("Liste_Tips"), m_tipsModel);
     Liste_Tips2 = listView(Frame2, QStringLiteral("Liste_Tips2"), m_tips2Model);
     for (QListView* list : {Liste_Tips, Liste_Tips2}) {

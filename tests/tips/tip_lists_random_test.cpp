@@ -68,7 +68,6 @@ TEST_P(TipListsRandomTest, EveryChangeLeavesTheListsAsAFreshReadWouldShowThem) {
     TipLists lists;
     TipListModel sortedModel(lists, TipLists::View::Sorted);
     TipListModel internalModel(lists, TipLists::View::Internal);
-    lists.setModels(&sortedModel, &internalModel);
     ViewCopy sortedView(sortedModel);
     ViewCopy internalView(internalModel);
 
