@@ -4,6 +4,7 @@
 #include "app/failure_reason.h"
 #include "app/german_date.h"
 #include "app/program.h"
+#include "app/shutdown_save.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
 #include "tips/tip_text.h"
@@ -171,16 +172,16 @@ void MainWindow::Form_Load() {
 }
 
 void MainWindow::cmd_Ende_Click() {
-    // All or nothing: a half-written set of totals would be worse than the previous one.
-    {
-        SettingsStore::Transaction transaction(m_store);
-        for (int i = 8; i <= 15; ++i)
-            m_store.write(Keys::Ziehung, Keys::trefferZaehler(i - 7), Label_Auswerter[i]->text());
-        m_store.write(Keys::Ziehung, Keys::Datum, GermanDate::isoDate(ZiehungDatum->date()));
-        m_store.write(Keys::Ziehung, Keys::Super6, txt_Super6->text());
-        m_store.write(Keys::Ziehung, Keys::Spiel77, txt_Spiel77->text());
-        transaction.commit();
-    }
+    ShutdownState state;
+    for (int i = 8; i <= 15; ++i)
+        state.totals[size_t(i - 8)] = Label_Auswerter[i]->text();
+    state.datum = ZiehungDatum->date();
+    state.super6 = txt_Super6->text();
+    state.spiel77 = txt_Spiel77->text();
+    // A refused save asks whether to try again, to end without saving, or to go on working.
+    if (ShutdownSave::run(m_store, state, [this](const Message& question) { return m_prompt.show(question); }) ==
+        ShutdownSave::Outcome::Cancelled)
+        return;
 
     // End at once: every window closes and the close handler does not save a second time.
     m_ending = true;
@@ -194,7 +195,38 @@ void MainWindow::cmd_Ende_Click() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!m_ending)
         cmd_Ende_Click();
+    // "Abbrechen" after a refused save keeps the window open.
+    if (!m_ending) {
+        event->ignore();
+        return;
+    }
     event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        followOtherCopies();
+}
+
+// Another running copy may have changed the tips while this window was in the background. The
+// lists then show the store again; the selected tip (by its text) and the entry fields stay.
+void MainWindow::followOtherCopies() {
+    QListView* list = shownList();
+    const QModelIndex current = list->currentIndex();
+    const bool selected = current.isValid() && list->selectionModel()->isSelected(current);
+    const QString text = current.data().toString();
+    if (!m_tips.followStore(m_store, Check_Tauschen->isChecked()))
+        return;
+    setTipCountPanel();
+    // The last evaluation was of other lists.
+    setZeigenEnabled(false);
+    const TipLists::View view = list == Liste_Tips ? TipLists::View::Sorted : TipLists::View::Internal;
+    const int row = selected ? int(m_tips.texts(view).indexOf(text)) : -1;
+    if (row >= 0)
+        list->setCurrentIndex(list->model()->index(row, 0));
+    else
+        cmd_Loeschen->setEnabled(false);
 }
 
 void MainWindow::reportWriteFailure(const QString& error) {

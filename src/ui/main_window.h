@@ -148,6 +148,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -192,6 +193,7 @@ private:
     void showTicketMark(int index);
     // Selects `row` of a tip list and scrolls it into view.
     void showTipRow(QListView* list, int row);
+    void followOtherCopies();
     int entryFieldIndex(const QObject* watched) const;
 
     // ---- window widths in pixels: narrow shows "Meine Tipp´s" and "Ziehung", wide all three frames
