@@ -95,9 +95,8 @@ public:
 
     // Called with the German reason when a change could not be stored (the file stayed locked by
     // another program past the wait, the disk is full, the store is read-only, …). Nothing stored
-    // before is lost.
-    // A read that fails (the file held past the wait even for reading) is tried once more and then
-    // reported the same way; the caller gets the default, but not silently.
+    // before is lost. A read that fails (the file held past the wait even for reading) is tried
+    // once more and then reported the same way: the caller gets the default, but not silently.
     void setWriteFailureHandler(std::function<void(const QString&)> handler) { m_onWriteFailure = std::move(handler); }
     const std::function<void(const QString&)>& writeFailureHandler() const { return m_onWriteFailure; }
     // The cause of the last failed change.

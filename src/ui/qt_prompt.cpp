@@ -43,9 +43,9 @@ Message::Button QtPrompt::show(const Message& message) {
         const bool cancel = message.buttons == Message::Buttons::YesNoCancel;
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No |
                                (cancel ? QMessageBox::Cancel : QMessageBox::NoButton));
-        box.setDefaultButton(message.defaultButton == Message::Button::Yes  ? QMessageBox::Yes
-                             : message.defaultButton == Message::Button::No ? QMessageBox::No
-                                                                            : QMessageBox::Cancel);
+        box.setDefaultButton(message.defaultButton == Message::Button::Yes                ? QMessageBox::Yes
+                             : cancel && message.defaultButton == Message::Button::Cancel ? QMessageBox::Cancel
+                                                                                          : QMessageBox::No);
         box.setEscapeButton(cancel ? QMessageBox::Cancel : QMessageBox::No);
         if (!message.yesCaption.isEmpty())
             box.button(QMessageBox::Yes)->setText(message.yesCaption);

@@ -1,4 +1,5 @@
 #include "app/german_date.h"
+#include "app/shutdown_save.h"
 #include "archive/file_permissions.h"
 #include "settings/keys.h"
 #include "settings/store_fault_support.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -136,6 +138,7 @@ private slots:
     void fullStoreRefusesAnOptionWithoutTheLockHint();
     void refusedShutdownAsksAndStoresNothingInPart();
     void shutdownTriedAgainOnceTheStoreIsFreeStoresEverything();
+    void shutdownQuestionBoxAnswersByItsThreeButtons();
     void heldWhileStartingIsReportedOnceThroughAModalBox();
     void quoteConfirmedUnchangedInAReadOnlyStoreAsksNothing();
 };
@@ -456,6 +459,45 @@ void StoreFaultsTest::shutdownTriedAgainOnceTheStoreIsFreeStoresEverything() {
     for (int i = 1; i <= 8; ++i)
         QCOMPARE(t.store().read(Keys::Ziehung, Keys::trefferZaehler(i)), QString::number(100 + 7 + i));
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::Spiel77), QStringLiteral("1234567"));
+}
+
+// The real box of the question: three buttons with their captions, "Wiederholen" the default and
+// Escape the same as "Abbrechen".
+void StoreFaultsTest::shutdownQuestionBoxAnswersByItsThreeButtons() {
+    QWidget parent;
+    QtPrompt prompt(&parent);
+    const Message question = ShutdownSave::failedQuestion(QStringLiteral("Der Datenträger ist voll."), false);
+    const struct {
+        QString press; // a caption, or empty for Escape
+        Message::Button answer;
+    } cases[] = {{"Wiederholen", Message::Button::Yes},
+                 {"Ohne Speichern beenden", Message::Button::No},
+                 {"Abbrechen", Message::Button::Cancel},
+                 {QString(), Message::Button::Cancel}};
+    for (const auto& c : cases) {
+        QStringList captions;
+        QString defaultCaption;
+        QTimer::singleShot(0, &parent, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton* button : box->buttons())
+                captions.append(button->text());
+            defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
+            if (c.press.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == c.press)
+                    button->click();
+            }
+        });
+        QCOMPARE(prompt.show(question), c.answer);
+        captions.sort();
+        QCOMPARE(captions, QStringList({"Abbrechen", "Ohne Speichern beenden", "Wiederholen"}));
+        QCOMPARE(defaultCaption, QStringLiteral("Wiederholen"));
+    }
 }
 
 void StoreFaultsTest::heldWhileStartingIsReportedOnceThroughAModalBox() {
