@@ -146,12 +146,8 @@ ImportResult Tips_Importieren(SettingsStore& store, TipLists& lists, const QStri
         return result;
     }
 
-    const int countBefore = lists.count();
     const int limit = capacity.Grenze() > 0 ? int(capacity.Grenze()) : 0;
-    std::optional<FreeTipKeys> freeKeys;
-    if (anhaengen == 1)
-        freeKeys.emplace(store, limit);
-
+    int countBefore = lists.count();
     bool invalid = false;
     bool storeFailed = false;
     int r = 1;
@@ -159,6 +155,16 @@ ImportResult Tips_Importieren(SettingsStore& store, TipLists& lists, const QStri
     QList<QPair<QString, QString>> taken;
     {
         SettingsStore::Transaction transaction(store);
+        // Once the transaction has begun no other running copy can store anything: the lists catch
+        // up with what one stored before, and the free keys are free when they are written. Tips
+        // another copy stored since the lists were read are appended to, never written over.
+        lists.followStore(store, tauschen);
+        countBefore = lists.count();
+        if (countBefore > 0)
+            anhaengen = 1;
+        std::optional<FreeTipKeys> freeKeys;
+        if (anhaengen == 1)
+            freeKeys.emplace(store, limit);
         while (true) {
             if (capacity.isFull(countBefore + int(taken.size()))) {
                 result.beforeRefresh.append(

@@ -29,11 +29,23 @@ public:
 
     bool ok() const { return m_stmt != nullptr; }
     void bind(int index, const QString& text) {
+        if (!m_stmt)
+            return;
         const QByteArray utf8 = text.toUtf8();
         sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     }
-    void bind(int index, int value) { sqlite3_bind_int(m_stmt, index, value); }
+    void bind(int index, int value) {
+        if (m_stmt)
+            sqlite3_bind_int(m_stmt, index, value);
+    }
     int step() { return m_stmt ? sqlite3_step(m_stmt) : SQLITE_MISUSE; }
+    // Runs the statement again from its start, with the same values bound.
+    int retry() {
+        if (!m_stmt)
+            return SQLITE_MISUSE;
+        sqlite3_reset(m_stmt);
+        return sqlite3_step(m_stmt);
+    }
     QString text(int column) const {
         const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
         return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, column));
@@ -89,6 +101,13 @@ const char* sqlText(int which) {
         "SELECT min(" TIP_INDEX ") FROM entries WHERE section = ?1 AND value = '' AND " TIP_CANONICAL,
         // LowestTipWithText
         "SELECT min(" TIP_INDEX ") FROM entries NOT INDEXED WHERE section = ?1 AND value = ?3 AND " TIP_CANONICAL,
+        // WriteIfFree: a key holding the empty text is free and is rewritten in place.
+        "INSERT INTO entries(section, key, value) VALUES (?1, ?2, ?3)"
+        " ON CONFLICT(section, key) DO UPDATE SET value = excluded.value WHERE value = ''",
+        // RemoveIfHolding
+        "DELETE FROM entries WHERE section = ?1 AND key = ?2 AND value = ?3",
+        // DataVersion
+        "PRAGMA data_version",
         // Begin, Commit, Rollback
         "BEGIN IMMEDIATE",
         "COMMIT",
@@ -275,6 +294,7 @@ SettingsStore::Opened SettingsStore::openFile(const QString& path, bool readOnly
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
     m_readOnly = readOnly || sqlite3_db_readonly(m_db, "main") == 1;
 
+    ++m_opened;
     const Opened identity = identify(error);
     if (identity == Opened::Newer) {
         m_readOnly = true;
@@ -384,7 +404,7 @@ void SettingsStore::close() {
     m_newerVersion = false;
 }
 
-bool SettingsStore::fail(Cause cause, const QString& reason) {
+bool SettingsStore::fail(Cause cause, const QString& reason) const {
     ++m_failures;
     m_lastFailure = cause;
     if (m_onWriteFailure)
@@ -419,24 +439,73 @@ bool SettingsStore::runOnce(Sql which) {
     return st.step() == SQLITE_DONE;
 }
 
-QString SettingsStore::read(const QString& section, const QString& key, const QString& defaultValue) const {
-    PreparedStatement st(*this, Sql::Read);
-    if (!st.ok())
-        return defaultValue;
+int SettingsStore::stepRead(PreparedStatement& st, bool first) const {
+    if (!st.ok()) {
+        // Only an open store that cannot even prepare a read has something to report.
+        if (m_db)
+            fail(FailureReason::fromSqlite(sqlite3_extended_errcode(m_db)),
+                 FailureReason::text(FailureReason::fromSqlite(sqlite3_extended_errcode(m_db))));
+        return SQLITE_MISUSE;
+    }
+    int rc = st.step();
+    // Past the first row a second try would start the rows again.
+    if (first && isBusy(rc))
+        rc = st.retry();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const Cause cause = FailureReason::fromSqlite(sqlite3_extended_errcode(m_db));
+        fail(cause, FailureReason::text(cause));
+    }
+    return rc;
+}
+
+SettingsStore::Checked SettingsStore::finishChecked(int stepResult) {
+    if (!finish(stepResult))
+        return Checked::Failed;
+    return sqlite3_changes(m_db) > 0 ? Checked::Done : Checked::Changed;
+}
+
+SettingsStore::Checked SettingsStore::writeIfFree(const QString& section, const QString& key, const QString& value) {
+    if (refuseInFailedTransaction() || refuseWhenReadOnly())
+        return Checked::Failed;
+    PreparedStatement st(*this, Sql::WriteIfFree);
     st.bind(1, section);
     st.bind(2, key);
-    if (st.step() == SQLITE_ROW)
+    st.bind(3, value);
+    return finishChecked(st.step());
+}
+
+SettingsStore::Checked SettingsStore::removeIfHolding(const QString& section, const QString& key,
+                                                      const QString& value) {
+    if (refuseInFailedTransaction() || refuseWhenReadOnly())
+        return Checked::Failed;
+    PreparedStatement st(*this, Sql::RemoveIfHolding);
+    st.bind(1, section);
+    st.bind(2, key);
+    st.bind(3, value);
+    return finishChecked(st.step());
+}
+
+std::optional<qint64> SettingsStore::dataVersion() const {
+    PreparedStatement st(*this, Sql::DataVersion);
+    if (stepRead(st) != SQLITE_ROW)
+        return std::nullopt;
+    return (m_opened << 32) | (qint64(st.integer(0)) & 0xFFFFFFFF);
+}
+
+QString SettingsStore::read(const QString& section, const QString& key, const QString& defaultValue) const {
+    PreparedStatement st(*this, Sql::Read);
+    st.bind(1, section);
+    st.bind(2, key);
+    if (stepRead(st) == SQLITE_ROW)
         return st.text(0);
     return defaultValue;
 }
 
 bool SettingsStore::contains(const QString& section, const QString& key) const {
     PreparedStatement st(*this, Sql::Contains);
-    if (!st.ok())
-        return false;
     st.bind(1, section);
     st.bind(2, key);
-    return st.step() == SQLITE_ROW;
+    return stepRead(st) == SQLITE_ROW;
 }
 
 bool SettingsStore::write(const QString& section, const QString& key, const QString& value) {
@@ -469,20 +538,16 @@ bool SettingsStore::remove(const QString& section, const QString& key) {
 QList<SettingsStore::Entry> SettingsStore::entries(const QString& section) const {
     QList<Entry> result;
     PreparedStatement st(*this, Sql::Entries);
-    if (!st.ok())
-        return result;
     st.bind(1, section);
-    while (st.step() == SQLITE_ROW)
+    for (int rc = stepRead(st); rc == SQLITE_ROW; rc = stepRead(st, false))
         result.append({st.text(0), st.text(1)});
     return result;
 }
 
 int SettingsStore::count(const QString& section) const {
     PreparedStatement st(*this, Sql::Count);
-    if (!st.ok())
-        return 0;
     st.bind(1, section);
-    return st.step() == SQLITE_ROW ? st.integer(0) : 0;
+    return stepRead(st) == SQLITE_ROW ? st.integer(0) : 0;
 }
 
 int SettingsStore::firstFreeTipIndex(const QString& section) const {
@@ -491,11 +556,9 @@ int SettingsStore::firstFreeTipIndex(const QString& section) const {
     // working out the gap in SQL took tens of milliseconds at 30,000 tips. The tips make up nearly
     // the whole table, so reading it in order beats a value look-up for every key of the index.
     PreparedStatement st(*this, Sql::UsedTipKeys);
-    if (!st.ok())
-        return 0;
     st.bind(1, section);
     std::vector<qsizetype> indexes;
-    while (st.step() == SQLITE_ROW) {
+    for (int rc = stepRead(st); rc == SQLITE_ROW; rc = stepRead(st, false)) {
         const QString key = st.text(0);
         // "Tip" and a decimal index without leading zeros ("Tip7", never "Tip07" or "Tip7x").
         const qsizetype digits = key.size() - 3;
@@ -527,22 +590,20 @@ std::optional<QString> SettingsStore::removeLowestTip(const QString& section, co
             PreparedStatement st(*this, Sql::FirstMissingTip);
             st.bind(1, section);
             st.bind(2, maxIndex);
-            return st.step() == SQLITE_ROW ? st.integer(0) : 0;
+            return stepRead(st) == SQLITE_ROW ? st.integer(0) : 0;
         }();
         PreparedStatement st(*this, Sql::LowestEmptyTip);
         st.bind(1, section);
         st.bind(2, maxIndex);
-        if (st.step() != SQLITE_ROW || st.isNull(0) || st.integer(0) > firstMissing)
+        if (stepRead(st) != SQLITE_ROW || st.isNull(0) || st.integer(0) > firstMissing)
             return std::nullopt;
         index = st.integer(0);
     } else {
         PreparedStatement st(*this, Sql::LowestTipWithText);
-        if (!st.ok())
-            return std::nullopt;
         st.bind(1, section);
         st.bind(2, maxIndex);
         st.bind(3, text);
-        if (st.step() != SQLITE_ROW || st.isNull(0))
+        if (stepRead(st) != SQLITE_ROW || st.isNull(0))
             return std::nullopt;
         index = st.integer(0);
     }
@@ -611,10 +672,8 @@ void SettingsStore::forEachEntry(const QString& section,
     std::vector<size_t> ends; // per row: where its key ends, where its value ends
     {
         PreparedStatement st(*this, Sql::Entries);
-        if (!st.ok())
-            return;
         st.bind(1, section);
-        while (st.step() == SQLITE_ROW) {
+        for (int rc = stepRead(st); rc == SQLITE_ROW; rc = stepRead(st, false)) {
             for (int column = 0; column < 2; ++column) {
                 const QByteArrayView raw = st.rawText(column);
                 bytes.append(raw.data(), size_t(raw.size()));

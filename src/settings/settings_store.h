@@ -13,6 +13,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class PreparedStatement;
 
 // The per-user store of text values by section and key (application "Lotto").
 // One table; a section enumerates in insertion order and a rewritten key keeps its place.
@@ -79,10 +80,25 @@ public:
     // reads as the empty text). Returns the deleted key, or nothing when none matched or it did not exist.
     std::optional<QString> removeLowestTip(const QString& section, const QString& text, int maxIndex);
 
+    // Changes that hold only while the store still is as the caller last saw it: another running
+    // copy of the program may have changed it since.
+    enum class Checked { Done, Changed, Failed };
+    // Writes `value` under `key` when the key is missing or holds the empty text; Changed when it
+    // holds another value, which stays.
+    Checked writeIfFree(const QString& section, const QString& key, const QString& value);
+    // Deletes `key` while it holds `value`; Changed when it is missing or holds another value.
+    Checked removeIfHolding(const QString& section, const QString& key, const QString& value);
+
+    // A number that changes whenever another connection (another running copy) has stored a
+    // change; the store's own changes leave it as it is. Nothing when it cannot be read.
+    std::optional<qint64> dataVersion() const;
+
     // Called with the German reason when a change could not be stored (the file stayed locked by
     // another program past the wait, the disk is full, the store is read-only, …). Nothing stored
-    // before is lost.
+    // before is lost. A read that fails (the file held past the wait even for reading) is tried
+    // once more and then reported the same way: the caller gets the default, but not silently.
     void setWriteFailureHandler(std::function<void(const QString&)> handler) { m_onWriteFailure = std::move(handler); }
+    const std::function<void(const QString&)>& writeFailureHandler() const { return m_onWriteFailure; }
     // The cause of the last failed change.
     FailureReason::Cause lastFailure() const { return m_lastFailure; }
 
@@ -121,6 +137,9 @@ private:
         FirstMissingTip,
         LowestEmptyTip,
         LowestTipWithText,
+        WriteIfFree,
+        RemoveIfHolding,
+        DataVersion,
         Begin,
         Commit,
         Rollback,
@@ -129,13 +148,16 @@ private:
     friend class PreparedStatement;
     sqlite3_stmt* statement(Sql which) const;
     bool runOnce(Sql which);
+    // Steps a reading statement; a file held past the wait is tried once more, then reported.
+    int stepRead(PreparedStatement& st, bool first = true) const;
+    Checked finishChecked(int stepResult);
 
     enum class Opened { Ok, ReadOnly, Newer, Busy, Foreign, Unusable };
     Opened openFile(const QString& path, bool readOnly, bool immutable, QString* error);
     Opened identify(QString* error);
     void finalizeStatements();
     bool finish(int stepResult);
-    bool fail(FailureReason::Cause cause, const QString& reason);
+    bool fail(FailureReason::Cause cause, const QString& reason) const;
     bool refuseWhenReadOnly();
     bool refuseInFailedTransaction();
 
@@ -144,10 +166,12 @@ private:
     bool m_readOnly = false;
     bool m_newerVersion = false;
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;
-    int m_failures = 0;
+    // Counts the files opened, so that versions of two connections never compare equal.
+    qint64 m_opened = 0;
+    mutable int m_failures = 0;
     // Transactions alive that could not begin.
     int m_refusedTransactions = 0;
-    FailureReason::Cause m_lastFailure = FailureReason::Cause::None;
+    mutable FailureReason::Cause m_lastFailure = FailureReason::Cause::None;
     mutable std::array<sqlite3_stmt*, size_t(Sql::Total)> m_statements{};
     std::function<void(const QString&)> m_onWriteFailure;
 };

@@ -2,7 +2,6 @@
 
 #include "settings/keys.h"
 #include "settings/settings_store.h"
-#include "tips/tip_list_model.h"
 #include "tips/tip_mask.h"
 
 #include <algorithm>
@@ -189,19 +188,41 @@ template <typename T> void insertAt(std::vector<T>& v, int row, const T& value) 
 
 } // namespace
 
-void TipLists::setModels(TipListModel* sorted, TipListModel* internal) {
-    m_sortedModel = sorted;
-    m_internalModel = internal;
+TipLists::Observer::~Observer() {
+    if (m_observed)
+        m_observed->removeObserver(this);
+}
+
+TipLists::~TipLists() {
+    for (Observer* observer : m_observers)
+        observer->m_observed = nullptr;
+}
+
+void TipLists::addObserver(Observer* observer) {
+    if (observer->m_observed)
+        observer->m_observed->removeObserver(observer);
+    observer->m_observed = this;
+    m_observers.push_back(observer);
+}
+
+void TipLists::removeObserver(Observer* observer) {
+    const auto it = std::find(m_observers.begin(), m_observers.end(), observer);
+    if (it == m_observers.end())
+        return;
+    observer->m_observed = nullptr;
+    m_observers.erase(it);
 }
 
 void TipLists::beginReset(View view) {
-    if (TipListModel* m = model(view))
-        m->beginReset();
+    if (!m_quiet)
+        for (Observer* observer : m_observers)
+            observer->beginReset(view);
 }
 
 void TipLists::endReset(View view) {
-    if (TipListModel* m = model(view))
-        m->endReset();
+    if (!m_quiet)
+        for (Observer* observer : m_observers)
+            observer->endReset(view);
 }
 
 void TipLists::resetModels() {
@@ -213,24 +234,26 @@ void TipLists::resetModels() {
 
 void TipLists::insertRow(View view, int row, const QString& text, std::uint64_t mask) {
     List& l = view == View::Sorted ? m_sorted : m_internal;
-    TipListModel* m = model(view);
-    if (m)
-        m->beginInsert(row);
+    if (!m_quiet)
+        for (Observer* observer : m_observers)
+            observer->beginInsert(view, row);
     l.texts.insert(row, text);
     insertAt(l.masks, row, mask);
-    if (m)
-        m->endInsert();
+    if (!m_quiet)
+        for (Observer* observer : m_observers)
+            observer->endInsert(view);
 }
 
 void TipLists::removeRow(View view, int row) {
     List& l = view == View::Sorted ? m_sorted : m_internal;
-    TipListModel* m = model(view);
-    if (m)
-        m->beginRemove(row);
+    if (!m_quiet)
+        for (Observer* observer : m_observers)
+            observer->beginRemove(view, row);
     l.texts.removeAt(row);
     l.masks.erase(l.masks.begin() + row);
-    if (m)
-        m->endRemove();
+    if (!m_quiet)
+        for (Observer* observer : m_observers)
+            observer->endRemove(view);
 }
 
 void TipLists::useKey(int index, const QString& text, int delta) {
@@ -279,10 +302,12 @@ void TipLists::Tips_Lesen(const SettingsStore& store, bool tauschen) {
     beginReset(View::Internal);
     forgetAll();
 
+    // Taken before the tips: a change another copy stores in between is read again next time.
+    m_seenVersion = store.dataVersion();
     store.forEachEntry(Keys::Tip, [this](QByteArrayView key, const QString& text) {
         const int index = canonicalIndexOf(key);
         const std::uint64_t mask = TipMask::of(text);
-        m_stored.push_back({text, mask, index});
+        m_stored.push_back({text, mask, index, index < 0 ? QString::fromUtf8(key) : QString()});
         useKey(index, text, +1);
         countText(text, +1);
         m_internal.texts.append(text);
@@ -373,7 +398,7 @@ void TipLists::append(const QString& text, const QString& key) {
             it->mask = mask;
             m_internalIsStored = false;
         } else {
-            m_stored.push_back({text, TipMask::of(text), index});
+            m_stored.push_back({text, TipMask::of(text), index, index < 0 ? key : QString()});
         }
         useKey(index, text, +1);
     } else {
@@ -387,15 +412,12 @@ void TipLists::append(const QString& text, const QString& key) {
 }
 
 void TipLists::appendAll(const QList<QPair<QString, QString>>& tips) {
-    TipListModel* const sortedModel = m_sortedModel;
-    TipListModel* const internalModel = m_internalModel;
     beginReset(View::Sorted);
     beginReset(View::Internal);
-    m_sortedModel = m_internalModel = nullptr;
+    m_quiet = true;
     for (const auto& [text, key] : tips)
         append(text, key);
-    m_sortedModel = sortedModel;
-    m_internalModel = internalModel;
+    m_quiet = false;
     endReset(View::Internal);
     endReset(View::Sorted);
 }
@@ -468,23 +490,51 @@ void TipLists::internalFromStored() {
     m_internalIsStored = true;
 }
 
+bool TipLists::followStore(const SettingsStore& store, bool tauschen) {
+    const std::optional<qint64> version = store.dataVersion();
+    if (!version || version == m_seenVersion)
+        return false;
+    Tips_Lesen(store, tauschen);
+    return true;
+}
+
+QString TipLists::keyOf(const Stored& stored) {
+    return stored.index >= 0 ? Keys::tip(stored.index) : stored.oddKey;
+}
+
+// Every change below runs in one transaction of the store: once it has begun, no other running
+// copy of the program can store anything until it ends. Inside it the lists first catch up with
+// what another copy stored, and each write is checked by the store all the same: a key is written
+// only while it is free and deleted only while it holds the text the lists show. Where the store
+// says otherwise, it chooses the key itself and the lists are read again.
+
 std::optional<TipLists::Rows> TipLists::add(SettingsStore& store, const QString& text, bool tauschen) {
+    using Checked = SettingsStore::Checked;
+    SettingsStore::Transaction transaction(store);
+    followStore(store, tauschen);
     const int index = firstFreeIndex();
     // A key that holds the empty text is rewritten where it stands in the store's order.
-    const bool rewritten = m_emptyIndexed > 0 && std::any_of(m_stored.begin(), m_stored.end(),
-                                                             [&](const Stored& s) { return s.index == index; });
-    if (!store.write(Keys::Tip, Keys::tip(index), text))
+    bool reread = m_drehenTips2 ||
+                  (m_emptyIndexed > 0 &&
+                   std::any_of(m_stored.begin(), m_stored.end(), [&](const Stored& s) { return s.index == index; }));
+    Checked written = store.writeIfFree(Keys::Tip, Keys::tip(index), text);
+    if (written == Checked::Changed) {
+        reread = true;
+        written = store.write(Keys::Tip, Keys::tip(store.firstFreeTipIndex(Keys::Tip)), text) ? Checked::Done
+                                                                                              : Checked::Failed;
+    }
+    if (written != Checked::Done || !transaction.commit())
         return std::nullopt;
 
     Rows rows;
-    if (rewritten || m_drehenTips2) {
+    if (reread) {
         Tips_Lesen(store, tauschen);
         rows.internal = int(m_internal.texts.lastIndexOf(text));
         rows.sorted = int(m_sorted.texts.indexOf(text));
         return rows;
     }
     const std::uint64_t mask = TipMask::of(text);
-    m_stored.push_back({text, TipMask::of(text), index});
+    m_stored.push_back({text, mask, index, {}});
     useKey(index, text, +1);
     countText(text, +1);
     rows.internal = int(m_internal.texts.size());
@@ -502,18 +552,26 @@ std::optional<TipLists::Rows> TipLists::add(SettingsStore& store, const QString&
 }
 
 bool TipLists::remove(SettingsStore& store, const QString& text, int maxIndex, bool tauschen) {
+    using Checked = SettingsStore::Checked;
+    SettingsStore::Transaction transaction(store);
+    followStore(store, tauschen);
     const int p = text.isEmpty() || m_drehenTips2 ? -1 : storedLowest(text, maxIndex);
-    if (p < 0) {
+    const Checked removed =
+        p < 0 ? Checked::Changed : store.removeIfHolding(Keys::Tip, keyOf(m_stored[size_t(p)]), text);
+    if (removed == Checked::Failed)
+        return false;
+    if (removed == Checked::Changed) {
         // The empty text also matches keys that are missing: the store works that out, and the
         // lists then show what it holds, whether it deleted something or not.
         store.removeLowestTip(Keys::Tip, text, maxIndex);
+        transaction.commit();
         Tips_Lesen(store, tauschen);
         return true;
     }
-    const Stored gone = m_stored[size_t(p)];
-    if (!store.remove(Keys::Tip, Keys::tip(gone.index)))
+    if (!transaction.commit())
         return false;
 
+    const Stored gone = m_stored[size_t(p)];
     m_stored.erase(m_stored.begin() + p);
     useKey(gone.index, gone.text, -1);
     countText(gone.text, -1);
@@ -539,40 +597,52 @@ bool TipLists::remove(SettingsStore& store, const QString& text, int maxIndex, b
 
 std::optional<TipLists::Rows> TipLists::replace(SettingsStore& store, const QString& oldText, const QString& newText,
                                                 int maxIndex, bool tauschen) {
-    if (oldText.isEmpty() || m_drehenTips2 || m_emptyIndexed > 0) {
-        bool ok = false;
-        {
-            SettingsStore::Transaction transaction(store);
-            store.removeLowestTip(Keys::Tip, oldText, maxIndex);
-            ok = store.write(Keys::Tip, Keys::tip(store.firstFreeTipIndex(Keys::Tip)), newText) && transaction.commit();
+    using Checked = SettingsStore::Checked;
+    SettingsStore::Transaction transaction(store);
+    followStore(store, tauschen);
+
+    // The lists decide the keys only in the plain case; otherwise, and wherever the store finds
+    // them wrong, the store does and the lists are read again.
+    bool reread = oldText.isEmpty() || m_drehenTips2 || m_emptyIndexed > 0;
+    bool failed = false;
+    bool oldGone = false;
+    bool newStored = false;
+    const int p = reread ? -1 : storedLowest(oldText, maxIndex);
+    const Stored gone = p >= 0 ? m_stored[size_t(p)] : Stored{};
+    int index = -1;
+    if (!reread) {
+        const Checked removed = p < 0 ? Checked::Done : store.removeIfHolding(Keys::Tip, keyOf(gone), oldText);
+        failed = removed == Checked::Failed;
+        oldGone = removed == Checked::Done;
+        if (oldGone) {
+            useKey(gone.index, gone.text, -1);
+            index = firstFreeIndex();
+            useKey(gone.index, gone.text, +1);
+            const Checked written = store.writeIfFree(Keys::Tip, Keys::tip(index), newText);
+            failed = written == Checked::Failed;
+            newStored = written == Checked::Done;
         }
-        if (!ok)
-            return std::nullopt;
+        reread = !failed && !newStored;
+    }
+    if (reread && !failed) {
+        if (!oldGone)
+            store.removeLowestTip(Keys::Tip, oldText, maxIndex);
+        failed = !store.write(Keys::Tip, Keys::tip(store.firstFreeTipIndex(Keys::Tip)), newText);
+    }
+    if (failed || !transaction.commit())
+        return std::nullopt;
+    if (reread) {
         Tips_Lesen(store, tauschen);
         return Rows{int(m_sorted.texts.indexOf(newText)), int(m_internal.texts.lastIndexOf(newText))};
-    }
-
-    const int p = storedLowest(oldText, maxIndex);
-    const Stored gone = p >= 0 ? m_stored[size_t(p)] : Stored{};
-    useKey(gone.index, gone.text, -1);
-    const int index = firstFreeIndex();
-    bool ok = false;
-    {
-        SettingsStore::Transaction transaction(store);
-        ok = (p < 0 || store.remove(Keys::Tip, Keys::tip(gone.index))) &&
-             store.write(Keys::Tip, Keys::tip(index), newText) && transaction.commit();
-    }
-    if (!ok) {
-        useKey(gone.index, gone.text, +1);
-        return std::nullopt;
     }
 
     const std::uint64_t mask = TipMask::of(newText);
     if (p >= 0) {
         m_stored.erase(m_stored.begin() + p);
+        useKey(gone.index, gone.text, -1);
         countText(gone.text, -1);
     }
-    m_stored.push_back({newText, mask, index});
+    m_stored.push_back({newText, mask, index, {}});
     useKey(index, newText, +1);
     countText(newText, +1);
 
@@ -605,8 +675,22 @@ std::optional<TipLists::Rows> TipLists::replace(SettingsStore& store, const QStr
     return rows;
 }
 
-bool TipLists::removeAll(SettingsStore& store) {
-    if (!store.remove(Keys::Tip))
+bool TipLists::removeAll(SettingsStore& store, bool tauschen) {
+    SettingsStore::Transaction transaction(store);
+    const std::optional<qint64> version = store.dataVersion();
+    if (version && version != m_seenVersion) {
+        // Another copy changed the store: only the tips these lists show go, each while its key
+        // still holds it; what the other copy stored stays and is shown.
+        for (const Stored& s : m_stored) {
+            if (store.removeIfHolding(Keys::Tip, keyOf(s), s.text) == SettingsStore::Checked::Failed)
+                return false;
+        }
+        if (!transaction.commit())
+            return false;
+        Tips_Lesen(store, tauschen);
+        return true;
+    }
+    if (!store.remove(Keys::Tip) || !transaction.commit())
         return false;
     clear();
     return true;

@@ -7,7 +7,6 @@
 #include <vector>
 
 class SettingsStore;
-class TipListModel;
 
 // The two visible tip lists and their orders: the sorted view (Liste_Tips) and the internal-order
 // view (Liste_Tips2). Both always hold the same tip texts. Next to each list stands each text's
@@ -19,6 +18,39 @@ class TipListModel;
 class TipLists {
 public:
     enum class View { Sorted, Internal };
+
+    // Hears of every row of a view that comes or goes (a list model). It registers itself with
+    // addObserver() and is taken off again when either side ends first.
+    class Observer {
+    public:
+        Observer() = default;
+        Observer(const Observer&) = delete;
+        Observer& operator=(const Observer&) = delete;
+        virtual ~Observer();
+
+        virtual void beginInsert(View view, int row) = 0;
+        virtual void endInsert(View view) = 0;
+        virtual void beginRemove(View view, int row) = 0;
+        virtual void endRemove(View view) = 0;
+        virtual void beginReset(View view) = 0;
+        virtual void endReset(View view) = 0;
+
+    protected:
+        // The lists observed; null once they are gone.
+        const TipLists* observed() const { return m_observed; }
+
+    private:
+        friend class TipLists;
+        TipLists* m_observed = nullptr;
+    };
+
+    TipLists() = default;
+    TipLists(const TipLists&) = delete;
+    TipLists& operator=(const TipLists&) = delete;
+    ~TipLists();
+
+    void addObserver(Observer* observer);
+    void removeObserver(Observer* observer);
 
     const QStringList& sorted() const { return m_sorted.texts; }
     const QStringList& internal() const { return m_internal.texts; }
@@ -54,6 +86,10 @@ public:
         int internal = -1;
     };
 
+    // Each change of the tips below first reads the lists again when another running copy of the
+    // program has changed the store since (followStore), and writes only what the lists show:
+    // it never replaces or deletes a tip that copy stored.
+
     // "Aufnehmen": `text` goes into the store under the first free key, then to the end of the
     // internal view and into the sorted view. Nothing changes when the store refuses.
     std::optional<Rows> add(SettingsStore& store, const QString& text, bool tauschen);
@@ -66,14 +102,17 @@ public:
     std::optional<Rows> replace(SettingsStore& store, const QString& oldText, const QString& newText, int maxIndex,
                                 bool tauschen);
     // Every tip leaves the store, then the lists. False when the store refused (lists unchanged).
-    bool removeAll(SettingsStore& store);
+    // Tips another copy stored since the lists were read stay, and the lists show them.
+    bool removeAll(SettingsStore& store, bool tauschen);
+
+    // Reads the lists again when another copy has changed the store since they last matched it;
+    // true when they were read.
+    bool followStore(const SettingsStore& store, bool tauschen);
 
     // The first index whose key "Tip<index>" holds no tip, as SettingsStore::firstFreeTipIndex finds it.
     int firstFreeIndex() const;
 
-    // The list models shown for the two views; they hear of every row that comes or goes.
-    void setModels(TipListModel* sorted, TipListModel* internal);
-    // Tells both models that everything may have changed.
+    // Tells every observer that both views may have changed entirely.
     void resetModels();
 
 private:
@@ -85,11 +124,11 @@ private:
         QString text;
         std::uint64_t mask = 0;
         int index = -1; // of a key "Tip<index>" written the canonical way, else -1
+        QString oddKey; // the key when it is not written the canonical way
     };
     enum class Order { Unsorted, Ascending, Descending };
 
     const List& list(View view) const { return view == View::Sorted ? m_sorted : m_internal; }
-    TipListModel* model(View view) const { return view == View::Sorted ? m_sortedModel : m_internalModel; }
 
     // Empties the lists and what they know of the store, without telling the views.
     void forgetAll();
@@ -106,6 +145,7 @@ private:
     // The stored entry "remove" takes: lowest index 0..maxIndex holding `text`; -1 when none.
     int storedLowest(const QString& text, int maxIndex) const;
     void internalFromStored();
+    static QString keyOf(const Stored& stored);
 
     List m_sorted;
     List m_internal;
@@ -116,6 +156,8 @@ private:
     int m_emptyIndexed = 0;                   // canonical keys holding the empty text
     std::vector<std::uint64_t> m_usedIndexes; // bit per canonical index holding a tip
     bool m_drehenTips2 = false;
-    TipListModel* m_sortedModel = nullptr;
-    TipListModel* m_internalModel = nullptr;
+    // The store's data version when the lists last matched it; nothing before the first read.
+    std::optional<qint64> m_seenVersion;
+    std::vector<Observer*> m_observers;
+    bool m_quiet = false; // a batch tells the observers once, at its end
 };

@@ -2,6 +2,7 @@
 
 #include "app/conversion.h"
 #include "app/german_date.h"
+#include "app/shutdown_save.h"
 #include "archive/archive_file.h"
 #include "archive/archive_frame.h"
 #include "archive/draw_export.h"
@@ -186,10 +187,10 @@ void ArchivePanel::load() {
         m_menu.warnung->setChecked(*warn);
 }
 
-void ArchivePanel::writeState(SettingsStore& store) const {
-    store.write(Keys::Ziehung, Keys::Datum, GermanDate::isoDate(m_date->date()));
-    store.write(Keys::Ziehung, Keys::Super6, m_super6->text());
-    store.write(Keys::Ziehung, Keys::Spiel77, m_spiel77->text());
+void ArchivePanel::fillShutdownState(ShutdownState& state) const {
+    state.datum = m_date->date();
+    state.super6 = m_super6->text();
+    state.spiel77 = m_spiel77->text();
 }
 
 // ---------------------------------------------------------------- the archive list

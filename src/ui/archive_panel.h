@@ -18,6 +18,7 @@ class QListView;
 class QPushButton;
 class QStringListModel;
 class SettingsStore;
+struct ShutdownState;
 
 // The frame "Speichern & Laden": the side games, the draw date and the draws stored in lotto.sav,
 // with the menu entries that read or write that file (importing and exporting draws, the weekday
@@ -31,8 +32,8 @@ public:
 
     // Start-up: side games, the archive date and the weekday warning, as stored.
     void load();
-    // "Ende": side games and date go into the store (inside the caller's transaction).
-    void writeState(SettingsStore& store) const;
+    // What "Ende" stores of this frame: the archive date and the side games.
+    void fillShutdownState(ShutdownState& state) const;
     // Reads lotto.sav again: the list and the count in the frame's caption.
     void Frame_Archiv_Aktualisieren();
     // The window grew by `pixels` beyond its designed height: the list takes the room.

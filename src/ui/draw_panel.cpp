@@ -209,9 +209,11 @@ void DrawPanel::load() {
     zusatzzahlFeldEinrichten();
 }
 
-void DrawPanel::writeTotals(SettingsStore& store) const {
-    for (int i = 8; i <= 15; ++i)
-        store.write(Keys::Ziehung, Keys::trefferZaehler(i - 7), m_counters[size_t(i)]->text());
+std::array<QString, 8> DrawPanel::totals() const {
+    std::array<QString, 8> texts;
+    for (int k = 0; k < 8; ++k)
+        texts[size_t(k)] = m_counters[size_t(8 + k)]->text();
+    return texts;
 }
 
 // ---------------------------------------------------------------- draw entry

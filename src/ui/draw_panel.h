@@ -24,8 +24,8 @@ public:
 
     // Start-up: the totals, the last draw typed in and the draw option, as stored.
     void load();
-    // "Ende": the totals go into the store (inside the caller's transaction).
-    void writeTotals(SettingsStore& store) const;
+    // The totals ("gesamt"), as "Ende" stores them.
+    std::array<QString, 8> totals() const;
 
     DrawFields::Texts drawTexts() const;
     // The captions the help texts quote, as they read now: "gezogene Zahlen", the evaluation

@@ -4,6 +4,7 @@
 #include "app/conversion.h"
 #include "app/german_date.h"
 #include "app/program.h"
+#include "app/shutdown_save.h"
 #include "info/help_texts.h"
 #include "info/version_check.h"
 #include "settings/keys.h"
@@ -201,15 +202,15 @@ void MainWindow::Form_Load() {
 
 void MainWindow::cmd_Ende_Click() {
     SettingsStore& store = m_state->store();
-    // All or nothing: a half-written set of totals would be worse than the previous one.
-    {
-        SettingsStore::Transaction transaction(store);
-        m_drawPanel->writeTotals(store);
-        m_archivePanel->writeState(store);
-        if (height() > minimumHeight() || store.contains(Keys::Tolls, Keys::Fensterhoehe))
-            store.write(Keys::Tolls, Keys::Fensterhoehe, QString::number(height()));
-        transaction.commit();
-    }
+    ShutdownState state;
+    state.totals = m_drawPanel->totals();
+    m_archivePanel->fillShutdownState(state);
+    if (height() > minimumHeight() || store.contains(Keys::Tolls, Keys::Fensterhoehe))
+        state.fensterhoehe = height();
+    // A refused save asks whether to try again, to end without saving, or to go on working.
+    if (ShutdownSave::run(store, state, [this](const Message& question) { return m_state->prompt().show(question); }) ==
+        ShutdownSave::Outcome::Cancelled)
+        return;
 
     // End at once: every window closes and the close handler does not save a second time.
     m_ending = true;
@@ -223,7 +224,19 @@ void MainWindow::cmd_Ende_Click() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!m_ending)
         cmd_Ende_Click();
+    // "Abbrechen" after a refused save keeps the window open.
+    if (!m_ending) {
+        event->ignore();
+        return;
+    }
     event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Another running copy may have changed the tips while this window was in the background.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_tipPanel->followOtherCopies();
 }
 
 // ---------------------------------------------------------------- widths and height

@@ -40,14 +40,20 @@ Message::Button QtPrompt::show(const Message& message) {
     box.setIcon(toQt(message.icon));
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    if (message.buttons == Message::Buttons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(message.defaultButton == Message::Button::Yes ? QMessageBox::Yes : QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
+    if (message.buttons != Message::Buttons::Ok) {
+        const bool cancel = message.buttons == Message::Buttons::YesNoCancel;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No |
+                               (cancel ? QMessageBox::Cancel : QMessageBox::NoButton));
+        box.setDefaultButton(message.defaultButton == Message::Button::Yes                ? QMessageBox::Yes
+                             : cancel && message.defaultButton == Message::Button::Cancel ? QMessageBox::Cancel
+                                                                                          : QMessageBox::No);
+        box.setEscapeButton(cancel ? QMessageBox::Cancel : QMessageBox::No);
         if (!message.yesCaption.isEmpty())
             box.button(QMessageBox::Yes)->setText(message.yesCaption);
         if (!message.noCaption.isEmpty())
             box.button(QMessageBox::No)->setText(message.noCaption);
+        if (cancel && !message.cancelCaption.isEmpty())
+            box.button(QMessageBox::Cancel)->setText(message.cancelCaption);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
@@ -94,5 +100,9 @@ Message::Button QtPrompt::show(const Message& message) {
     const int answer = box.exec();
     if (message.buttons == Message::Buttons::YesNo)
         return answer == QMessageBox::Yes ? Message::Button::Yes : Message::Button::No;
+    if (message.buttons == Message::Buttons::YesNoCancel)
+        return answer == QMessageBox::Yes  ? Message::Button::Yes
+               : answer == QMessageBox::No ? Message::Button::No
+                                           : Message::Button::Cancel;
     return Message::Button::Ok;
 }

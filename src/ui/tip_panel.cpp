@@ -65,9 +65,7 @@ TipPanel::TipPanel(AppState& state, MainMenu& menu, QWidget* parent)
     connectHandlers();
 }
 
-TipPanel::~TipPanel() {
-    m_state.tipLists().setModels(nullptr, nullptr);
-}
+TipPanel::~TipPanel() = default;
 
 void TipPanel::build() {
     m_caption = label(this, indexed("LabelText", 0), Captions::MeinNeuerTipp, 120, 225, 2100, 195);
@@ -97,7 +95,6 @@ void TipPanel::build() {
     TipLists& tips = m_state.tipLists();
     m_sortedModel = new TipListModel(tips, TipLists::View::Sorted, this);
     m_internalModel = new TipListModel(tips, TipLists::View::Internal, this);
-    tips.setModels(m_sortedModel, m_internalModel);
     m_sortedList = listView(this, QStringLiteral("Liste_Tips"), m_sortedModel);
     m_internalList = listView(this, QStringLiteral("Liste_Tips2"), m_internalModel);
     for (QListView* list : {m_sortedList, m_internalList}) {
@@ -276,6 +273,25 @@ void TipPanel::Menue_Sort_Click(int index) {
     m_sortedList->setVisible(index == 0);
     m_internalList->setVisible(index != 0);
     m_state.setShownView(index == 0 ? TipLists::View::Sorted : TipLists::View::Internal);
+}
+
+void TipPanel::followOtherCopies() {
+    QListView* list = shownList();
+    const QModelIndex current = list->currentIndex();
+    const bool selected = current.isValid() && list->selectionModel()->isSelected(current);
+    const QString text = current.data().toString();
+    TipLists& tips = m_state.tipLists();
+    if (!tips.followStore(m_state.store(), m_tauschen->isChecked()))
+        return;
+    m_state.countTips();
+    // The last evaluation was of other lists.
+    m_state.outdateEvaluation();
+    const TipLists::View view = list == m_sortedList ? TipLists::View::Sorted : TipLists::View::Internal;
+    const int row = selected ? int(tips.texts(view).indexOf(text)) : -1;
+    if (row >= 0)
+        list->setCurrentIndex(list->model()->index(row, 0));
+    else
+        m_loeschen->setEnabled(false);
 }
 
 QListView* TipPanel::shownList() const {
@@ -554,7 +570,7 @@ void TipPanel::cmd_Loeschen_Click() {
 void TipPanel::Menue_Clean_Click() {
     if (m_state.prompt().show(DeleteTips::deleteAllQuestion()) != Message::Button::Yes)
         return;
-    if (!m_state.tipLists().removeAll(m_state.store()))
+    if (!m_state.tipLists().removeAll(m_state.store(), m_tauschen->isChecked()))
         return;
     m_loeschen->setEnabled(false);
     emit m_state.allTipsDeleted();

@@ -32,6 +32,9 @@ public:
     void load();
     // Refills both lists from the store.
     void Tips_Lesen();
+    // When another running copy changed the tips, the lists show the store again; the selected tip
+    // (by its text) and the entry fields stay.
+    void followOtherCopies();
     // The window grew by `pixels` beyond its designed height: the lists take the room.
     void setExtraHeight(int pixels);
 

@@ -382,6 +382,25 @@ TEST_F(DateiToolsTest, StoreThatFailsMidwayLeavesListsMatchingTheStore) {
     expectConsistent();
 }
 
+// Another running copy stored tips after this one read its (empty) lists: the import adds to
+// them instead of writing its records over them, and the lists show both.
+TEST_F(DateiToolsTest, ImportIntoListsAnotherCopyFilledMeanwhileKeepsItsTips) {
+    lists.Tips_Lesen(store, false);
+    {
+        SettingsStore other;
+        ASSERT_TRUE(other.open(dir.filePath("store.sqlite")).ok);
+        other.write("Tip", "Tip0", Fixture::TipC);
+    }
+    const QString path = writeFile("zwei.lotto", bytes(Fixture::RecordA) + bytes(Fixture::RecordB));
+
+    const auto result = import(path);
+
+    EXPECT_EQ(result.afterRefresh, QList<Message>{fertig(2)});
+    EXPECT_EQ(store.entries("Tip"),
+              (QList<SettingsStore::Entry>{{"Tip0", Fixture::TipC}, {"Tip1", Fixture::TipA}, {"Tip2", Fixture::TipB}}));
+    expectConsistent();
+}
+
 TEST_F(DateiToolsTest, ExportThenImportGivesTheSameTipsInTheSameOrder) {
     QList<QPair<QString, QString>> tips;
     const QStringList texts = {Fixture::TipB, Fixture::TipA, Fixture::TipC, Fixture::TipA, Fixture::TipC};

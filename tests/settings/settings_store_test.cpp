@@ -137,6 +137,43 @@ TEST_F(SettingsStoreTest, RemovingTheEmptyTextDeletesNoStoredTip) {
     EXPECT_EQ(store.removeLowestTip("Tip", "", 30000), std::optional<QString>("Tip2"));
 }
 
+// Writes and deletes that hold only while the key is as the caller last saw it.
+TEST_F(SettingsStoreTest, CheckedChangesLeaveAKeyThatChangedAlone) {
+    using Checked = SettingsStore::Checked;
+    store.write("Tip", "Tip0", "A");
+    store.write("Tip", "Tip1", "");
+    store.write("Tip", "Tip2", "B");
+
+    EXPECT_EQ(store.writeIfFree("Tip", "Tip0", "X"), Checked::Changed);
+    EXPECT_EQ(store.writeIfFree("Tip", "Tip1", "Y"), Checked::Done) << "a key holding the empty text is free";
+    EXPECT_EQ(store.writeIfFree("Tip", "Tip3", "Z"), Checked::Done);
+    EXPECT_EQ(store.removeIfHolding("Tip", "Tip2", "A"), Checked::Changed);
+    EXPECT_EQ(store.removeIfHolding("Tip", "Tip4", "A"), Checked::Changed);
+    EXPECT_EQ(store.removeIfHolding("Tip", "Tip0", "A"), Checked::Done);
+    // The rewritten key kept its place in the store's order.
+    EXPECT_EQ(store.entries("Tip"), (QList<SettingsStore::Entry>{{"Tip1", "Y"}, {"Tip2", "B"}, {"Tip3", "Z"}}));
+}
+
+TEST_F(SettingsStoreTest, DataVersionMovesOnlyForAnotherConnectionsChange) {
+    const std::optional<qint64> start = store.dataVersion();
+    ASSERT_TRUE(start);
+    store.write("Tip", "Tip0", "A");
+    EXPECT_EQ(store.dataVersion(), start) << "the store's own change";
+
+    SettingsStore other;
+    ASSERT_TRUE(other.open(path).ok);
+    EXPECT_EQ(store.dataVersion(), start) << "another connection that only reads";
+    other.write("Tip", "Tip1", "B");
+    const std::optional<qint64> after = store.dataVersion();
+    EXPECT_NE(after, start);
+    EXPECT_EQ(store.dataVersion(), after);
+
+    // The same file opened again is another connection: its versions never match the earlier ones.
+    store.close();
+    ASSERT_TRUE(store.open(path).ok);
+    EXPECT_NE(store.dataVersion(), after);
+}
+
 TEST(SettingsStoreFile, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
     QTemporaryDir dir;
     const QString path = dir.filePath("store.sqlite");

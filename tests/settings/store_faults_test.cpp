@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +57,47 @@ TEST(SettingsStoreFaults, ShortLockIsWaitedOutSilently) {
     EXPECT_FALSE(reported);
     waitpid(child, nullptr, 0);
     EXPECT_EQ(store.read("Tolls", "Sort"), "1");
+}
+
+// A read while another program holds the file even for readers: tried once more after the wait,
+// then reported; never the default in silence. While the program has the file open in its own
+// (WAL) journal mode nobody can take it from readers, so this store is one it only reads: a
+// newer version's store in the older journal mode.
+TEST(SettingsStoreFaults, ReadWhileHeldIsTriedAgainThenReported) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store.sqlite");
+    ASSERT_TRUE(StoreFaults::exec(path, (QByteArray(StoreFaults::TodaysTable) +
+                                         "; PRAGMA application_id = 1363307627; PRAGMA user_version = 7;"
+                                         " INSERT INTO entries VALUES ('Tolls', 'MaxGrenze', '4')")
+                                            .constData()));
+    SettingsStore store;
+    store.setBusyTimeout(500);
+    ASSERT_TRUE(store.open(path).ok);
+    ASSERT_TRUE(store.isReadOnly());
+    QStringList reports;
+    store.setWriteFailureHandler([&](const QString& error) { reports.append(error); });
+
+    pid_t child = StoreFaults::holdInChild(path, 30, true);
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(store.read("Tolls", "MaxGrenze", "1"), "1");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.first().contains("gesperrt")) << reports.first().toStdString();
+    EXPECT_EQ(store.lastFailure(), FailureReason::Cause::Locked);
+    EXPECT_FALSE(store.dataVersion());
+    EXPECT_EQ(reports.size(), 2);
+    StoreFaults::release(child);
+
+    // Freed during the first wait: the second try reads the value, and nothing is reported.
+    reports.clear();
+    child = StoreFaults::holdInChild(path, 30, true);
+    ASSERT_GT(child, 0);
+    std::thread freeing([child] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(750));
+        StoreFaults::release(child);
+    });
+    EXPECT_EQ(store.read("Tolls", "MaxGrenze", "1"), "4");
+    freeing.join();
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(' ').toStdString();
 }
 
 // What a file holds, as another program sees it.

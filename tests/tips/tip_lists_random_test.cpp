@@ -1,5 +1,6 @@
 // Thousands of single changes through the incremental path of the tip lists, each checked against
-// what reading the store afresh gives and against what the views were told.
+// what reading the store afresh gives and against what the views were told. With a second writer,
+// another connection (another running copy) changes the store between the steps.
 #include "folded_order.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
@@ -50,6 +51,7 @@ QStringList storeOrder(const SettingsStore& store) {
 struct Start {
     const char* name;
     QList<QPair<QString, QString>> entries; // stored before the lists are read
+    bool secondWriter = false;
 };
 
 void PrintTo(const Start& start, std::ostream* out) {
@@ -57,6 +59,11 @@ void PrintTo(const Start& start, std::ostream* out) {
 }
 
 class TipListsRandomTest : public ::testing::TestWithParam<Start> {};
+
+const QList<QPair<QString, QString>> OddKeys = {{"Tip1", "01  02  03  04  05  06  - 0"},
+                                                {"Tip07", "01  02  03  04  05  06  - 0"},
+                                                {"Tip3", ""},
+                                                {"Tipx", "07  08  09  10  11  12  - 1"}};
 
 TEST_P(TipListsRandomTest, EveryChangeLeavesTheListsAsAFreshReadWouldShowThem) {
     QTemporaryDir dir;
@@ -68,7 +75,6 @@ TEST_P(TipListsRandomTest, EveryChangeLeavesTheListsAsAFreshReadWouldShowThem) {
     TipLists lists;
     TipListModel sortedModel(lists, TipLists::View::Sorted);
     TipListModel internalModel(lists, TipLists::View::Internal);
-    lists.setModels(&sortedModel, &internalModel);
     ViewCopy sortedView(sortedModel);
     ViewCopy internalView(internalModel);
 
@@ -94,14 +100,33 @@ TEST_P(TipListsRandomTest, EveryChangeLeavesTheListsAsAFreshReadWouldShowThem) {
     };
     const auto randomListed = [&] { return lists.sorted().at(below(lists.count())); };
 
+    SettingsStore other;
+    ASSERT_TRUE(other.open(dir.filePath("s.sqlite")).ok);
+    // The other copy adds under the store's first free key, deletes a key or rewrites one in place.
+    const auto otherChanges = [&] {
+        const QList<SettingsStore::Entry> entries = other.entries(Keys::Tip);
+        const int roll = below(3);
+        if (roll == 0 || entries.isEmpty())
+            return other.write(Keys::Tip, Keys::tip(other.firstFreeTipIndex(Keys::Tip)), randomTip());
+        const QString key = entries.at(below(int(entries.size()))).first;
+        return roll == 1 ? other.remove(Keys::Tip, key) : other.write(Keys::Tip, key, randomTip());
+    };
+
     for (int step = 0; step < 3000; ++step) {
         const int roll = below(100);
         QString what;
+        // Before a change of the tips only: reordering does not look at the store.
+        if (GetParam().secondWriter && roll < 90 && below(4) == 0) {
+            ASSERT_TRUE(otherChanges());
+            // The change reads the lists again first.
+            internal = storeOrder(store);
+            what = QStringLiteral("after the other copy's change, ");
+        }
         std::optional<TipLists::Rows> rows;
         QString placed;
         if (roll < 40 || lists.count() < 3) {
             placed = randomTip();
-            what = QStringLiteral("add ") + placed;
+            what += QStringLiteral("add ") + placed;
             const QStringList before = storeOrder(store);
             const QString key = Keys::tip(store.firstFreeTipIndex(Keys::Tip));
             rows = lists.add(store, placed, tauschen);
@@ -115,13 +140,13 @@ TEST_P(TipListsRandomTest, EveryChangeLeavesTheListsAsAFreshReadWouldShowThem) {
                 internal = after;
         } else if (roll < 65) {
             const QString text = randomListed();
-            what = QStringLiteral("delete ") + text;
+            what += QStringLiteral("delete ") + text;
             ASSERT_TRUE(lists.remove(store, text, 30000, tauschen)) << what.toStdString();
             internal = storeOrder(store);
         } else if (roll < 90) {
             const QString old = randomListed();
             placed = randomTip();
-            what = QStringLiteral("edit ") + old + QStringLiteral(" to ") + placed;
+            what += QStringLiteral("edit ") + old + QStringLiteral(" to ") + placed;
             rows = lists.replace(store, old, placed, 30000, tauschen);
             ASSERT_TRUE(rows) << what.toStdString();
             internal = storeOrder(store);
@@ -159,11 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
     Stores, TipListsRandomTest,
     ::testing::Values(Start{"Empty", {}},
                       // Keys no change of the program writes: one not canonical, one holding the empty text.
-                      Start{"OddKeys",
-                            {{"Tip1", "01  02  03  04  05  06  - 0"},
-                             {"Tip07", "01  02  03  04  05  06  - 0"},
-                             {"Tip3", ""},
-                             {"Tipx", "07  08  09  10  11  12  - 1"}}}),
+                      Start{"OddKeys", OddKeys}, Start{"EmptyWithSecondWriter", {}, true},
+                      Start{"OddKeysWithSecondWriter", OddKeys, true}),
     [](const ::testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -6,7 +6,16 @@ Message::Button RecordingPrompt::show(const Message& message) {
     m_shown.append(message);
     if (m_answers.isEmpty()) {
         m_unexpected.append(message.text);
-        return message.buttons == Message::Buttons::YesNo ? Message::Button::No : Message::Button::Ok;
+        // The answer that changes nothing.
+        switch (message.buttons) {
+        case Message::Buttons::YesNo:
+            return Message::Button::No;
+        case Message::Buttons::YesNoCancel:
+            return Message::Button::Cancel;
+        case Message::Buttons::Ok:
+            break;
+        }
+        return Message::Button::Ok;
     }
     return m_answers.takeFirst();
 }

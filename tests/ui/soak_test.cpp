@@ -176,6 +176,8 @@ QString answerName(Button answer) {
         return QStringLiteral("Ja");
     case Button::No:
         return QStringLiteral("Nein");
+    case Button::Cancel:
+        return QStringLiteral("Abbrechen");
     case Button::Ok:
         break;
     }

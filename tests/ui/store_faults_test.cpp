@@ -1,4 +1,5 @@
 #include "app/german_date.h"
+#include "app/shutdown_save.h"
 #include "archive/file_permissions.h"
 #include "settings/keys.h"
 #include "settings/store_fault_support.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -101,7 +103,7 @@ public:
         waitCursorDuringQuestion |= QApplication::overrideCursor() != nullptr;
         if (shown.size() == 1 && onFirstQuestion)
             onFirstQuestion();
-        return message.buttons == Message::Buttons::YesNo ? answer : Message::Button::Ok;
+        return message.buttons == Message::Buttons::Ok ? Message::Button::Ok : answer;
     }
 };
 
@@ -134,7 +136,9 @@ private slots:
     void heldDuringAChangeKeepsWindowAndStoreAlike();
     void drawOfAnEvaluationNotStoredIsReported();
     void fullStoreRefusesAnOptionWithoutTheLockHint();
-    void shutdownStoresAllOrNothing();
+    void refusedShutdownAsksAndStoresNothingInPart();
+    void shutdownTriedAgainOnceTheStoreIsFreeStoresEverything();
+    void shutdownQuestionBoxAnswersByItsThreeButtons();
     void heldWhileStartingIsReportedOnceThroughAModalBox();
     void quoteConfirmedUnchangedInAReadOnlyStoreAsksNothing();
 };
@@ -391,11 +395,14 @@ void StoreFaultsTest::fullStoreRefusesAnOptionWithoutTheLockHint() {
     QCOMPARE(t.store().read(Keys::Ziehung, Keys::Color1, "-"), QStringLiteral("-"));
 }
 
-void StoreFaultsTest::shutdownStoresAllOrNothing() {
+// The question at "Ende" when the disk is full: "Abbrechen" keeps the window and the session's
+// totals, the close box asks as the button does, "Ohne Speichern beenden" ends with nothing stored.
+void StoreFaultsTest::refusedShutdownAsksAndStoresNothingInPart() {
     const StoreFaults::CapPages cap(200);
     TestWindow t;
     fill(t.store());
     MainWindow& w = t.create();
+    w.show();
     // The last shutdown write fills the disk: nothing of the shutdown may be stored then.
     QVERIFY(StoreFaults::exec(t.storePath(), "CREATE TRIGGER fill_up BEFORE INSERT ON entries WHEN new.key = 'Spiel77'"
                                              " BEGIN INSERT INTO entries VALUES ('x', 'y', zeroblob(2000000)); END"));
@@ -404,14 +411,93 @@ void StoreFaultsTest::shutdownStoresAllOrNothing() {
     ui(w).txt_Super6->setText("123456");
     ui(w).txt_Spiel77->setText("1234567");
     const QStringList stored = storedValues(t.storePath());
-    t.prompt().answerOk();
+
+    t.prompt().answer(Message::Button::Cancel);
+    QVERIFY(!w.close());
+    QList<Message> boxes = t.prompt().take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().buttons, Message::Buttons::YesNoCancel);
+    QCOMPARE(boxes.first().noCaption, QStringLiteral("Ohne Speichern beenden"));
+    QVERIFY2(boxes.first().text.contains("Datenträger ist voll"), qPrintable(boxes.first().text));
+    QVERIFY(w.isVisible());
+    QCOMPARE(ui(w).Label_Auswerter[8]->text(), QStringLiteral("108"));
+    QCOMPARE(storedValues(t.storePath()), stored);
+
+    t.prompt().answerNo();
     w.cmd_Ende_Click();
-    expectNothingSavedBox(t.prompt().take(), "Datenträger ist voll", false);
+    QCOMPARE(t.prompt().take().size(), 1);
+    QVERIFY(!w.isVisible());
     QCOMPARE(storedValues(t.storePath()), stored);
     t.destroy();
     MainWindow& again = t.create();
     QCOMPARE(ui(again).Label_Auswerter[8]->text(), QStringLiteral("10"));
     QCOMPARE(ui(again).txt_Super6->text(), QStringLiteral("654321"));
+}
+
+void StoreFaultsTest::shutdownTriedAgainOnceTheStoreIsFreeStoresEverything() {
+    TestWindow t;
+    fill(t.store());
+    t.store().setBusyTimeout(200);
+    QVERIFY(t.store().open(t.storePath()).ok);
+    BusyPrompt prompt;
+    {
+        MainWindow w(t.store(), prompt, t.platform());
+        w.show();
+        for (int i = 8; i <= 15; ++i)
+            ui(w).Label_Auswerter[i]->setText(QString::number(100 + i));
+        ui(w).txt_Spiel77->setText("1234567");
+        const pid_t child = StoreFaults::holdInChild(t.storePath(), 30, false);
+        QVERIFY(child > 0);
+        prompt.onFirstQuestion = [child] { StoreFaults::release(child); };
+        prompt.answer = Message::Button::Yes;
+        w.cmd_Ende_Click();
+        QCOMPARE(prompt.shown.size(), 1);
+        QVERIFY2(prompt.shown.first().text.contains("gesperrt"), qPrintable(prompt.shown.first().text));
+        QCOMPARE(prompt.shown.first().yesCaption, QStringLiteral("Wiederholen"));
+        QVERIFY(!w.isVisible());
+    }
+    for (int i = 1; i <= 8; ++i)
+        QCOMPARE(t.store().read(Keys::Ziehung, Keys::trefferZaehler(i)), QString::number(100 + 7 + i));
+    QCOMPARE(t.store().read(Keys::Ziehung, Keys::Spiel77), QStringLiteral("1234567"));
+}
+
+// The real box of the question: three buttons with their captions, "Wiederholen" the default and
+// Escape the same as "Abbrechen".
+void StoreFaultsTest::shutdownQuestionBoxAnswersByItsThreeButtons() {
+    QWidget parent;
+    QtPrompt prompt(&parent);
+    const Message question = ShutdownSave::failedQuestion(QStringLiteral("Der Datenträger ist voll."), false);
+    const struct {
+        QString press; // a caption, or empty for Escape
+        Message::Button answer;
+    } cases[] = {{"Wiederholen", Message::Button::Yes},
+                 {"Ohne Speichern beenden", Message::Button::No},
+                 {"Abbrechen", Message::Button::Cancel},
+                 {QString(), Message::Button::Cancel}};
+    for (const auto& c : cases) {
+        QStringList captions;
+        QString defaultCaption;
+        QTimer::singleShot(0, &parent, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton* button : box->buttons())
+                captions.append(button->text());
+            defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
+            if (c.press.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == c.press)
+                    button->click();
+            }
+        });
+        QCOMPARE(prompt.show(question), c.answer);
+        captions.sort();
+        QCOMPARE(captions, QStringList({"Abbrechen", "Ohne Speichern beenden", "Wiederholen"}));
+        QCOMPARE(defaultCaption, QStringLiteral("Wiederholen"));
+    }
 }
 
 void StoreFaultsTest::heldWhileStartingIsReportedOnceThroughAModalBox() {

@@ -241,6 +241,33 @@ private slots:
         QCOMPARE(storeValues(t->store()).size(), 2);
     }
 
+    // Another running copy changed the tips: the window shows them once it becomes active again,
+    // with the same tip selected and the entry as the user left it.
+    void anotherCopysChangeIsShownWhenTheWindowBecomesActive() {
+        t->storeTips({A, B});
+        MainWindow& w = t->create();
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        select(ui(w).tipPanel->shownList(), B);
+        typeTip(w, {"07", "23", "05", "49", "12", "31"}, "3");
+        const QString C = QStringLiteral("01  02  03  04  05  06  - 0");
+        {
+            SettingsStore other;
+            QVERIFY(other.open(t->storePath()).ok);
+            other.remove(Keys::Tip, QStringLiteral("Tip0"));
+            other.write(Keys::Tip, QStringLiteral("Tip2"), C);
+        }
+        QEvent activated(QEvent::ActivationChange);
+        QApplication::sendEvent(&w, &activated);
+
+        QCOMPARE(listTexts(ui(w).Liste_Tips), QStringList({C, B}));
+        QCOMPARE(listTexts(ui(w).Liste_Tips2), QStringList({B, C}));
+        QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 2"));
+        QCOMPARE(ui(w).tipPanel->selectedTipText(), B);
+        QCOMPARE(entryTexts(w), QStringList({"07", "23", "05", "49", "12", "31", "3"}));
+    }
+
 private:
     std::unique_ptr<TestWindow> t;
 };
