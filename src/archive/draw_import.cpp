@@ -378,16 +378,22 @@ Outcome Ziehungen_Importieren(const QString& file, const Ask& ask, const Progres
     }
     const QByteArray bytes = input.readAll();
     input.close();
+    return Ziehungen_Uebernehmen(bytes, QStringLiteral("Die Datei %1").arg(quoted(QDir::toNativeSeparators(file))), ask,
+                                 progress);
+}
 
+Outcome Ziehungen_Uebernehmen(const QByteArray& bytes, const QString& source, const Ask& ask,
+                              const Progress& progress) {
+    Outcome outcome;
+    outcome.status = Outcome::Status::Failed;
     const Parsed parsed = parse(bytes, progress);
     if (parsed.cancelled) {
         outcome.status = Outcome::Status::Cancelled;
         return outcome;
     }
     if (parsed.error) {
-        outcome.message = refusal(QStringLiteral("Die Datei %1 enthält keine Ziehungen, die sich übernehmen lassen.\r")
-                                      .arg(quoted(QDir::toNativeSeparators(file))) +
-                                  *parsed.error);
+        outcome.message =
+            refusal(source + QStringLiteral(" enthält keine Ziehungen, die sich übernehmen lassen.\r") + *parsed.error);
         return outcome;
     }
     outcome.bad = int(parsed.bad.size());

@@ -56,4 +56,9 @@ struct Outcome {
 // the old file stays as it was.
 Outcome Ziehungen_Importieren(const QString& file, const Ask& ask, const Progress& progress = {});
 
+// The same for bytes already in memory (a served archive). `source` opens the refusal of bytes
+// that hold no draw list: "Die Datei „…“", "Die Antwort von „…“".
+Outcome Ziehungen_Uebernehmen(const QByteArray& bytes, const QString& source, const Ask& ask,
+                              const Progress& progress = {});
+
 } // namespace DrawImport

@@ -43,6 +43,12 @@ inline const QString Date = QStringLiteral("Date");
 inline const QString Time = QStringLiteral("Time");
 // Height of the main window in logical pixels as the user left it; absent: the designed height
 inline const QString Fensterhoehe = QStringLiteral("Fensterhoehe");
+// The address the published draws are fetched from; default DefaultZiehungenQuelle
+inline const QString ZiehungenQuelle = QStringLiteral("ZiehungenQuelle");
+
+// Section "Quoten": the quotes typed for each draw, keyed by the draw's numbers and Superzahl in
+// tip-text form ("03  11  17  28  40  49  - 5"); the value is the nine amounts in cents, joined by ";"
+inline const QString Quoten = QStringLiteral("Quoten");
 
 // Section "Tip": "Tip0", "Tip1", …
 inline QString tip(int index) {
@@ -53,5 +59,7 @@ inline QString tip(int index) {
 constexpr int DefaultColor0 = 12648447;       // 0x00C0FFFF
 constexpr int DefaultColor1 = 65535;          // 0x0000FFFF
 constexpr qint64 DefaultEinsatzProTipp = 120; // 1,20 €
+inline const QString DefaultZiehungenQuelle =
+    QStringLiteral("https://johannesfriedrich.github.io/LottoNumberArchive/Lottonumbers_complete.json");
 
 } // namespace Keys

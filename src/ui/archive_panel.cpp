@@ -7,11 +7,14 @@
 #include "archive/archive_frame.h"
 #include "archive/draw_export.h"
 #include "archive/draw_import.h"
+#include "archive/ole_date.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
 #include "ui/app_state.h"
 #include "ui/control_factory.h"
 #include "ui/control_names.h"
+#include "ui/draw_source_dialog.h"
+#include "ui/draw_updater.h"
 #include "ui/icons.h"
 #include "ui/main_menu.h"
 #include "ui/prompt.h"
@@ -166,6 +169,12 @@ void ArchivePanel::connectHandlers() {
     connect(m_menu.warnung, &QAction::triggered, this, &ArchivePanel::Warnung_Click);
     connect(m_menu.ziehungenImportieren, &QAction::triggered, this, &ArchivePanel::Ziehungen_Importieren_Click);
     connect(m_menu.ziehungenExportieren, &QAction::triggered, this, &ArchivePanel::Ziehungen_Exportieren_Click);
+    connect(m_menu.ziehungenAktualisieren, &QAction::triggered, this, &ArchivePanel::Ziehungen_Aktualisieren_Click);
+    connect(m_menu.quelleDerZiehungen, &QAction::triggered, this, &ArchivePanel::Quelle_der_Ziehungen_Click);
+
+    m_updater = new DrawUpdater(m_state.store(), m_state.prompt(), this);
+    m_updater->setObjectName(QStringLiteral("Ziehungen_Abruf"));
+    connect(m_updater, &DrawUpdater::finished, this, &ArchivePanel::updateFinished);
 
     auto* keys = new SideGameKeyFilter(this);
     m_super6->installEventFilter(keys);
@@ -327,4 +336,37 @@ void ArchivePanel::Ziehungen_Exportieren_Click() {
     }
     if (failure)
         m_state.prompt().show(Message::info(*failure, ExportTitle, Message::Icon::Critical));
+}
+
+// ---------------------------------------------------------------- this week's draw from the internet
+
+void ArchivePanel::Ziehungen_Aktualisieren_Click() {
+    m_updater->start();
+}
+
+void ArchivePanel::updateFinished(const DrawUpdate::Result& result) {
+    if (result.status != DrawUpdate::Result::Status::Written)
+        return;
+    Frame_Archiv_Aktualisieren();
+    emit m_state.archiveChanged();
+    if (!result.added || !result.newest)
+        return;
+    // The newest draw stands in the draw fields, ready to be evaluated; it is not remembered yet.
+    const ArchiveRecord& newest = *result.newest;
+    std::array<std::optional<QString>, DrawFields::Count> zahlen;
+    for (int i = 0; i < 6; ++i)
+        zahlen[size_t(i)] = QStringLiteral("%1").arg(newest.Zahlen[size_t(i)], 2, 10, QLatin1Char('0'));
+    zahlen[6] = newest.Zahlen[6] == 0 ? QString() : QStringLiteral("%1").arg(newest.Zahlen[6], 2, 10, QLatin1Char('0'));
+    zahlen[7] = QString::number(newest.Zahlen[7]);
+    emit drawLoaded(zahlen);
+    if (const auto date = OleDate::toDate(newest.Datum); date && *date >= m_date->minimumDate()) {
+        const QSignalBlocker quiet(m_date);
+        m_date->setDate(*date);
+    }
+}
+
+void ArchivePanel::Quelle_der_Ziehungen_Click() {
+    auto* dialog = new DrawSourceDialog(m_state.store(), m_state.prompt(), window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }

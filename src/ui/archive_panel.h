@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/draw_update.h"
 #include "archive/load_save.h"
 #include "draw/draw_fields.h"
 
@@ -10,6 +11,7 @@
 #include <functional>
 
 class AppState;
+class DrawUpdater;
 class MainMenu;
 class QDateEdit;
 class QLabel;
@@ -41,6 +43,7 @@ public:
 
 public slots:
     void Ziehungen_Importieren_Click();
+    void Ziehungen_Aktualisieren_Click();
 
 signals:
     // A draw loaded from the archive: each given field takes its text.
@@ -54,6 +57,8 @@ private slots:
     void alle_Ziehungen_Click(int row);
     void Warnung_Click();
     void Ziehungen_Exportieren_Click();
+    void Quelle_der_Ziehungen_Click();
+    void updateFinished(const DrawUpdate::Result& result);
 
 private:
     void build();
@@ -84,4 +89,5 @@ private:
     QListView* m_list = nullptr;         // alle_Ziehungen
     QStringListModel* m_listModel = nullptr;
     QPushButton* m_narrow = nullptr; // cmd_ReMore
+    DrawUpdater* m_updater = nullptr;
 };

@@ -51,6 +51,10 @@ MainMenu::MainMenu(QMenuBar* bar, QWidget* owner) {
     zahlenIm = action(lotto, QStringLiteral("Zahlen_Im"), QStringLiteral("Lottozahlen &laden"));
     ziehungenImportieren =
         action(lotto, QStringLiteral("Ziehungen_Importieren"), QStringLiteral("Ziehungen &importieren…"));
+    ziehungenAktualisieren =
+        action(lotto, QStringLiteral("Ziehungen_Aktualisieren"), QStringLiteral("Ziehungen a&ktualisieren"));
+    quelleDerZiehungen =
+        action(lotto, QStringLiteral("Quelle_der_Ziehungen"), QStringLiteral("&Quelle der Ziehungen…"));
     ziehungenExportieren =
         action(lotto, QStringLiteral("Ziehungen_Exportieren"), QStringLiteral("Ziehungen e&xportieren…"));
     separator(lotto, "xx");
@@ -68,6 +72,7 @@ MainMenu::MainMenu(QMenuBar* bar, QWidget* owner) {
     anordnung->addSeparator();
     ohneZusatzzahl = action(anordnung, QStringLiteral("Ohne_Zusatzzahl"),
                             QStringLiteral("Ziehung &ohne Zusatzzahl (Regeln seit 2013)"), true);
+    systemtipp = action(anordnung, QStringLiteral("Systemtipp_Aufnehmen"), QStringLiteral("Systemtipp &aufnehmen…"));
 
     hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(indexed("Menü", 2));

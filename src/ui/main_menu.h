@@ -16,20 +16,23 @@ public:
 
     // "Lotto"
     QMenu* lotto = nullptr;
-    QAction* clean = nullptr;                // Menü_Clean
-    std::array<QAction*, 2> tipClean{};      // Menü_TipClean(0), (1)
-    std::array<QAction*, 5> maxAnzahl{};     // Max_Anzahl(0) … (4)
-    std::array<QAction*, 2> colorTipp{};     // ColorTipp(0), (1)
-    QAction* zahlenEx = nullptr;             // Zahlen_Ex
-    QAction* zahlenIm = nullptr;             // Zahlen_Im
-    QAction* ziehungenImportieren = nullptr; // Ziehungen_Importieren
-    QAction* ziehungenExportieren = nullptr; // Ziehungen_Exportieren
-    QAction* ende = nullptr;                 // Menü_Ende
+    QAction* clean = nullptr;                  // Menü_Clean
+    std::array<QAction*, 2> tipClean{};        // Menü_TipClean(0), (1)
+    std::array<QAction*, 5> maxAnzahl{};       // Max_Anzahl(0) … (4)
+    std::array<QAction*, 2> colorTipp{};       // ColorTipp(0), (1)
+    QAction* zahlenEx = nullptr;               // Zahlen_Ex
+    QAction* zahlenIm = nullptr;               // Zahlen_Im
+    QAction* ziehungenImportieren = nullptr;   // Ziehungen_Importieren
+    QAction* ziehungenExportieren = nullptr;   // Ziehungen_Exportieren
+    QAction* ziehungenAktualisieren = nullptr; // Ziehungen_Aktualisieren
+    QAction* quelleDerZiehungen = nullptr;     // Quelle_der_Ziehungen
+    QAction* ende = nullptr;                   // Menü_Ende
     // "Tipp Anordnung"
     QMenu* anordnung = nullptr;
     std::array<QAction*, 2> sort{};        // Menü_Sort(0), (1)
     std::array<QAction*, 2> tippEingabe{}; // TippEingabe(0), (1)
     QAction* ohneZusatzzahl = nullptr;     // Ohne_Zusatzzahl
+    QAction* systemtipp = nullptr;         // Systemtipp_Aufnehmen
     // "Hilfe"
     QMenu* hilfe = nullptr;
     std::array<QAction*, 5> hilfeThemen{}; // Menü_Hilfe(0) … (4)

@@ -21,6 +21,7 @@
 #include "ui/prize_classes_window.h"
 #include "ui/prompt.h"
 #include "ui/statistics_window.h"
+#include "ui/system_tip_window.h"
 #include "ui/tip_panel.h"
 #include "ui/update_checker.h"
 #include "ui/wait_cursor.h"
@@ -66,6 +67,7 @@ MainWindow::~MainWindow() {
     delete m_statistics.data();
     delete m_gewinnklassen.data();
     delete m_archiveCheck.data();
+    delete m_systemtipp.data();
     delete takeCentralWidget();
 }
 
@@ -149,6 +151,7 @@ void MainWindow::connectHandlers() {
     connect(menu.auswertung, &QAction::triggered, this, &MainWindow::Auswertung_Click);
     connect(menu.gewinnklassen, &QAction::triggered, this, &MainWindow::Gewinnklassen_Click);
     connect(menu.archivPruefen, &QAction::triggered, this, &MainWindow::Archiv_Pruefen_Click);
+    connect(menu.systemtipp, &QAction::triggered, this, &MainWindow::Systemtipp_Click);
     for (int i = 0; i < HelpTexts::TopicCount; ++i)
         connect(menu.hilfeThemen[size_t(i)], &QAction::triggered, this, [this, i] { Menue_Hilfe_Click(i); });
     connect(menu.info, &QAction::triggered, this, &MainWindow::Logo_Click);
@@ -333,6 +336,23 @@ void MainWindow::Archiv_Pruefen_Click() {
     m_archiveCheck->show();
     m_archiveCheck->raise();
     m_archiveCheck->activateWindow();
+}
+
+void MainWindow::Systemtipp_Click() {
+    if (!m_systemtipp) {
+        AppState& state = *m_state;
+        m_systemtipp = new SystemTipWindow(
+            state.store(), state.tipLists(), state.capacity(), state.prompt(), [&state] { return state.tauschen(); },
+            this);
+        m_systemtipp->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_systemtipp, &SystemTipWindow::tipsAdded, this, [&state] {
+            state.countTips();
+            state.outdateEvaluation();
+        });
+    }
+    m_systemtipp->show();
+    m_systemtipp->raise();
+    m_systemtipp->activateWindow();
 }
 
 // ---------------------------------------------------------------- help, info, update check

@@ -21,6 +21,7 @@ class QLabel;
 class QPushButton;
 class SettingsStore;
 class StatisticsWindow;
+class SystemTipWindow;
 class TipPanel;
 
 // The main window "Lotto": composes the three frames (TipPanel, DrawPanel, ArchivePanel) and the
@@ -57,6 +58,7 @@ private slots:
     void Auswertung_Click();
     void Gewinnklassen_Click();
     void Archiv_Pruefen_Click();
+    void Systemtipp_Click();
     void Menue_Hilfe_Click(int index);
     void Logo_Click();
     void New_Version_Click();
@@ -84,6 +86,7 @@ private:
     QPointer<StatisticsWindow> m_statistics;
     QPointer<PrizeClassesWindow> m_gewinnklassen;
     QPointer<ArchiveCheckWindow> m_archiveCheck;
+    QPointer<SystemTipWindow> m_systemtipp;
     bool m_ending = false;
     bool m_wide = false;
     // Window widths in pixels: narrow shows "Meine Tipp´s" and "Ziehung", wide all three frames.

@@ -1,6 +1,7 @@
 #include "ui/prize_classes_window.h"
 
 #include "draw/money.h"
+#include "draw/quote_archive.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
 #include "ui/prize_classes_model.h"
@@ -111,7 +112,9 @@ PrizeClassesWindow::PrizeClassesWindow(SettingsStore& store, Prompt& prompt, QWi
     connect(m_einsatzFeld, &QLineEdit::editingFinished, this, &PrizeClassesWindow::einsatzBestaetigt);
     connect(m_model, &PrizeClassesModel::quoteChanged, this, [this](int klasse, qint64 cents) {
         // A quote the store refused is not shown as if it were kept.
-        if (!m_store.write(Keys::Ziehung, Keys::quote(klasse), QString::number(cents)))
+        QuotenArchiv::Quoten quoten = m_model->quoten();
+        quoten[size_t(klasse - 1)] = cents;
+        if (!QuotenArchiv::speichern(m_store, klasse, quoten))
             QTimer::singleShot(0, this, &PrizeClassesWindow::quotenLesen);
         summenZeigen();
     });
@@ -145,10 +148,7 @@ void PrizeClassesWindow::setStand(const Gewinnklassenstand& stand) {
 }
 
 void PrizeClassesWindow::quotenLesen() {
-    std::array<qint64, Gewinnklasse::Count> quoten{};
-    for (int k = 1; k <= Gewinnklasse::Count; ++k)
-        quoten[k - 1] = storedCents(m_store.read(Keys::Ziehung, Keys::quote(k), QStringLiteral("0")), 0);
-    m_model->setQuoten(quoten);
+    m_model->setQuoten(QuotenArchiv::lesen(m_store));
     summenZeigen();
 }
 

@@ -22,7 +22,7 @@ public:
     PrizeClassesWindow(SettingsStore& store, Prompt& prompt, QWidget* parent = nullptr);
 
     void setStand(const Gewinnklassenstand& stand);
-    // Reads the quotes of the remembered draw afresh (they go when the draw is cleared).
+    // Reads the quotes of the remembered draw afresh: those kept for it, none when it is cleared.
     void quotenLesen();
     // Lists the tips of class k (1 … 9) in a message box.
     void zeigen(int klasse);

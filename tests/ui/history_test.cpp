@@ -102,7 +102,10 @@ void HistoryTest::menuEntriesStandWhereTheUserLooks() {
     QCOMPARE(visibleCaption(export_->text()), QStringLiteral("Ziehungen exportieren…"));
     QCOMPARE(visibleCaption(check->text()), QStringLiteral("Tipps gegen das Archiv prüfen…"));
     QCOMPARE(actionAfter(ui(w).Menue[0], ui(w).Zahlen_Im), import);
-    QCOMPARE(actionAfter(ui(w).Menue[0], import), export_);
+    // This week's draws and their source stand right under the import.
+    QAction* update = actionAfter(ui(w).Menue[0], import);
+    QCOMPARE(update->objectName(), QStringLiteral("Ziehungen_Aktualisieren"));
+    QCOMPARE(actionAfter(ui(w).Menue[0], actionAfter(ui(w).Menue[0], update)), export_);
     QVERIFY(ui(w).Menue_sonstiges->actions().contains(check));
 }
 

@@ -161,14 +161,15 @@ void MainWindowTest::menusStandInOrderWithTheirCaptions() {
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menü(0)")),
              QStringList({"alle Tipp´s löschen", "\"mein neuer Tipp\" löschen", "\"gezogene Zahlen\" löschen",
                           "Grenze setzen", "Farbe", "-", "Lottozahlen speichern", "Lottozahlen laden",
-                          "Ziehungen importieren…", "Ziehungen exportieren…", "-", "Ende"}));
+                          "Ziehungen importieren…", "Ziehungen aktualisieren", "Quelle der Ziehungen…",
+                          "Ziehungen exportieren…", "-", "Ende"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menue_Grenze")),
              QStringList({"100 Einträge", "1.000 Einträge", "5.000 Einträge", "10.000 Einträge", "30.000 Einträge"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("MenueColor")),
              QStringList({"Farbe für Eingabe", "Farbe für Tipp (Tippzettel)"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menü(1)")),
              QStringList({"Sortiert", "Interne Folge", "-", "Tipp Eingabeart", "-",
-                          "Ziehung ohne Zusatzzahl (Regeln seit 2013)"}));
+                          "Ziehung ohne Zusatzzahl (Regeln seit 2013)", "Systemtipp aufnehmen…"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Eingabeart")), QStringList({"Zahleneingabe", "Tippzettel"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menü(2)")),
              QStringList({"Hilfe zu \"Meine Tipp´s\"", "Hilfe zu \"Ziehung\"", "Hilfe zum speichern und laden",
