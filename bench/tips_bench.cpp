@@ -4,11 +4,14 @@
 #include "draw/draw_fields.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
+#include "tips/delete_tips.h"
+#include "tips/tip_lists.h"
 #include "ui/edit_tip_dialog.h"
 #include "ui/main_window.h"
 #include "ui/prompt.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -134,22 +137,33 @@ static void BM_AddTipAfterEvaluation(benchmark::State& state) {
 }
 BENCHMARK(BM_AddTipAfterEvaluation)->Arg(29999)->Unit(benchmark::kMillisecond);
 
+// Deleting and editing: the timed change is undone untimed by its opposite through the tip lists
+// (the tip added back, the edit edited back), which leaves the store and both lists as a full
+// reload would, at a fraction of its cost.
+
 static void BM_DeleteTip(benchmark::State& state) {
     Fixture fixture(int(state.range(0)));
     MainWindow& w = fixture.window();
+    TipLists& lists = w.tipLists();
     for (auto _ : state) {
         state.PauseTiming();
         const QString tip = fixture.selectMiddle();
-        const QString key = lowestKeyHolding(fixture.store(), tip);
         state.ResumeTiming();
 
         w.cmd_Loeschen_Click();
 
         state.PauseTiming();
-        if (w.tipLists().count() != state.range(0) - 1)
+        // The deleted tip's key is the only free one, so adding the tip back stores it there again.
+        const QString freed = Keys::tip(lists.firstFreeIndex());
+        if (lists.count() != state.range(0) - 1 || fixture.store().contains(Keys::Tip, freed))
             state.SkipWithError("tip not deleted");
-        fixture.store().write(Keys::Tip, key, tip);
-        w.Tips_Lesen();
+        if (!lists.add(fixture.store(), tip, w.Check_Tauschen->isChecked()) ||
+            fixture.store().read(Keys::Tip, freed) != tip)
+            state.SkipWithError("tip not added back");
+        w.setTipCountPanel();
+        // The window settles as it would before a user's next click. Without this the delete timed
+        // half of what it takes from a settled window, or after the full reload it used to follow.
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
@@ -158,10 +172,17 @@ BENCHMARK(BM_DeleteTip)->Arg(30000)->Unit(benchmark::kMillisecond);
 static void BM_EditTip(benchmark::State& state) {
     Fixture fixture(int(state.range(0)));
     MainWindow& w = fixture.window();
+    TipLists& lists = w.tipLists();
+    QString tip;
+    QString key;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString tip = fixture.selectMiddle();
-        const QString key = lowestKeyHolding(fixture.store(), tip);
+        // The undone edit leaves the same tip in the middle under the same key: look it up once.
+        const QString selected = fixture.selectMiddle();
+        if (selected != tip) {
+            tip = selected;
+            key = lowestKeyHolding(fixture.store(), tip);
+        }
         w.Tool_Aendern->trigger();
         auto* dialog = w.findChild<EditTipDialog*>(QStringLiteral("Form_Ändern"));
         if (!dialog) {
@@ -176,11 +197,14 @@ static void BM_EditTip(benchmark::State& state) {
 
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // The changed tip took the freed key; put the old text back there.
-        if (fixture.store().read(Keys::Tip, key) == tip || w.tipLists().count() != state.range(0))
+        // The changed tip took the freed key; editing it back puts the old text there again.
+        const QString changed = fixture.store().read(Keys::Tip, key);
+        if (changed == tip || lists.count() != state.range(0))
             state.SkipWithError("tip not replaced");
-        fixture.store().write(Keys::Tip, key, tip);
-        w.Tips_Lesen();
+        if (!lists.replace(fixture.store(), changed, tip, DeleteTips::MaxTipIndex, w.Check_Tauschen->isChecked()) ||
+            fixture.store().read(Keys::Tip, key) != tip)
+            state.SkipWithError("edit not undone");
+        QCoreApplication::processEvents(); // as in BM_DeleteTip
         state.ResumeTiming();
     }
 }
