@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the program and the tests need; only missing ones.
+# Further package names given as arguments are installed too (the packaging tools, for example).
 set -euo pipefail
 packages=(
     cmake g++ make pkg-config
@@ -7,6 +8,7 @@ packages=(
     libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
