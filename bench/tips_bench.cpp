@@ -116,10 +116,18 @@ void addOneTip(benchmark::State& state, bool evaluated) {
         w.cmd_Aufnehmen->click();
 
         state.PauseTiming();
-        if (w.tipLists().count() != state.range(0) + 1)
+        // The new tip took the first free key, the one after the stored ones; deleting it through
+        // the tip lists takes it out of the store and both lists again.
+        TipLists& lists = w.tipLists();
+        const QString key = Keys::tip(int(state.range(0)));
+        const QString added = fixture.store().read(Keys::Tip, key);
+        if (lists.count() != state.range(0) + 1 || added.isEmpty())
             state.SkipWithError("tip not added");
-        fixture.store().remove(Keys::Tip, Keys::tip(int(state.range(0))));
-        w.Tips_Lesen();
+        if (!lists.remove(fixture.store(), added, DeleteTips::MaxTipIndex, w.Check_Tauschen->isChecked()) ||
+            fixture.store().contains(Keys::Tip, key))
+            state.SkipWithError("added tip not taken out");
+        w.setTipCountPanel();
+        QCoreApplication::processEvents(); // as in BM_DeleteTip
         state.ResumeTiming();
     }
 }

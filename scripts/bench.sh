@@ -8,8 +8,9 @@ bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j2 --target quotenblick_bench
 out=build/bench-last.txt
-QT_QPA_PLATFORM=offscreen ./build/bench/quotenblick_bench --benchmark_repetitions=5 \
-    --benchmark_display_aggregates_only=true "$@" | tee "$out"
+# Run from its build folder: a build through ccache with base_dir names the data files relative to it.
+(cd build/bench && QT_QPA_PLATFORM=offscreen ./quotenblick_bench --benchmark_repetitions=5 \
+    --benchmark_display_aggregates_only=true "$@") | tee "$out"
 # Start-up is judged against the bare read of the same stored tips (goal: at most 3 times).
 awk '$1 == "BM_Startup/30000_median" || $1 == "BM_Startup/30000" { s = $2 }
      $1 == "BM_LimitStartup/30000_median" || $1 == "BM_LimitStartup/30000" { l = $2 }
