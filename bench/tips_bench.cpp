@@ -4,6 +4,8 @@
 #include "draw/draw_fields.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
+#include "tips/delete_tips.h"
+#include "tips/tip_lists.h"
 #include "ui/app_state.h"
 #include "ui/archive_panel.h"
 #include "ui/edit_tip_dialog.h"
@@ -118,10 +120,18 @@ void addOneTip(benchmark::State& state, bool evaluated) {
         BenchSupport::control<QPushButton>(w, QStringLiteral("cmd_Aufnehmen"))->click();
 
         state.PauseTiming();
-        if (w.state().tipLists().count() != state.range(0) + 1)
+        // The new tip took the first free key, the one after the stored ones; deleting it through
+        // the tip lists takes it out of the store and both lists again.
+        TipLists& lists = w.state().tipLists();
+        const QString key = Keys::tip(int(state.range(0)));
+        const QString added = fixture.store().read(Keys::Tip, key);
+        if (lists.count() != state.range(0) + 1 || added.isEmpty())
             state.SkipWithError("tip not added");
-        fixture.store().remove(Keys::Tip, Keys::tip(int(state.range(0))));
-        BenchSupport::control<TipPanel>(w, QStringLiteral("Frame2"))->Tips_Lesen();
+        if (!lists.remove(fixture.store(), added, DeleteTips::MaxTipIndex, w.state().tauschen()) ||
+            fixture.store().contains(Keys::Tip, key))
+            state.SkipWithError("added tip not taken out");
+        w.state().countTips();
+        QCoreApplication::processEvents(); // as in BM_DeleteTip
         state.ResumeTiming();
     }
 }
@@ -139,22 +149,32 @@ static void BM_AddTipAfterEvaluation(benchmark::State& state) {
 }
 BENCHMARK(BM_AddTipAfterEvaluation)->Arg(29999)->Unit(benchmark::kMillisecond);
 
+// Deleting and editing: the timed change is undone untimed by its opposite through the tip lists
+// (the tip added back, the edit edited back), which leaves the store and both lists as a full
+// reload would, at a fraction of its cost.
+
 static void BM_DeleteTip(benchmark::State& state) {
     Fixture fixture(int(state.range(0)));
     MainWindow& w = fixture.window();
+    TipLists& lists = w.state().tipLists();
     for (auto _ : state) {
         state.PauseTiming();
         const QString tip = fixture.selectMiddle();
-        const QString key = lowestKeyHolding(fixture.store(), tip);
         state.ResumeTiming();
 
         BenchSupport::control<QAction>(w, QStringLiteral("Tool_Löschen"))->trigger();
 
         state.PauseTiming();
-        if (w.state().tipLists().count() != state.range(0) - 1)
+        // The deleted tip's key is the only free one, so adding the tip back stores it there again.
+        const QString freed = Keys::tip(lists.firstFreeIndex());
+        if (lists.count() != state.range(0) - 1 || fixture.store().contains(Keys::Tip, freed))
             state.SkipWithError("tip not deleted");
-        fixture.store().write(Keys::Tip, key, tip);
-        BenchSupport::control<TipPanel>(w, QStringLiteral("Frame2"))->Tips_Lesen();
+        if (!lists.add(fixture.store(), tip, w.state().tauschen()) || fixture.store().read(Keys::Tip, freed) != tip)
+            state.SkipWithError("tip not added back");
+        w.state().countTips();
+        // The window settles as it would before a user's next click. Without this the delete timed
+        // half of what it takes from a settled window, or after the full reload it used to follow.
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
@@ -163,10 +183,17 @@ BENCHMARK(BM_DeleteTip)->Arg(30000)->Unit(benchmark::kMillisecond);
 static void BM_EditTip(benchmark::State& state) {
     Fixture fixture(int(state.range(0)));
     MainWindow& w = fixture.window();
+    TipLists& lists = w.state().tipLists();
+    QString tip;
+    QString key;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString tip = fixture.selectMiddle();
-        const QString key = lowestKeyHolding(fixture.store(), tip);
+        // The undone edit leaves the same tip in the middle under the same key: look it up once.
+        const QString selected = fixture.selectMiddle();
+        if (selected != tip) {
+            tip = selected;
+            key = lowestKeyHolding(fixture.store(), tip);
+        }
         BenchSupport::control<QAction>(w, QStringLiteral("Tool_Ändern"))->trigger();
         auto* dialog = w.findChild<EditTipDialog*>(QStringLiteral("Form_Ändern"));
         if (!dialog) {
@@ -181,11 +208,14 @@ static void BM_EditTip(benchmark::State& state) {
 
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // The changed tip took the freed key; put the old text back there.
-        if (fixture.store().read(Keys::Tip, key) == tip || w.state().tipLists().count() != state.range(0))
+        // The changed tip took the freed key; editing it back puts the old text there again.
+        const QString changed = fixture.store().read(Keys::Tip, key);
+        if (changed == tip || lists.count() != state.range(0))
             state.SkipWithError("tip not replaced");
-        fixture.store().write(Keys::Tip, key, tip);
-        BenchSupport::control<TipPanel>(w, QStringLiteral("Frame2"))->Tips_Lesen();
+        if (!lists.replace(fixture.store(), changed, tip, DeleteTips::MaxTipIndex, w.state().tauschen()) ||
+            fixture.store().read(Keys::Tip, key) != tip)
+            state.SkipWithError("edit not undone");
+        QCoreApplication::processEvents(); // as in BM_DeleteTip
         state.ResumeTiming();
     }
 }

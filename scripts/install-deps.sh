@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the program need; only missing ones. With --tests
-# also what the tests need beyond that: an X server, a window manager and real key presses.
+# also what the tests need beyond that: an X server, a window manager and real key presses. Further
+# package names given as arguments are installed too (the packaging tools, for example).
 set -euo pipefail
 packages=(
     cmake g++ make pkg-config
@@ -9,7 +10,9 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool sqlite3)
+    shift
 fi
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
