@@ -1,6 +1,6 @@
 #include "ui/tip_printer.h"
 
-#include "exchange/tip_file.h"
+#include "app/failure_reason.h"
 #include "ui/colors.h"
 
 #include <QFontMetricsF>
@@ -61,7 +61,7 @@ bool saveAsPdf(const QString& fileName, const QList<PrintLine>& lines, QString* 
     QSaveFile file(fileName);
     const auto failed = [&] {
         if (error)
-            *error = TipFile::writeErrorText(fileName, file.errorString());
+            *error = FailureReason::forFileWrite(fileName, file.errorString());
         return false;
     };
     if (!file.open(QIODevice::WriteOnly))
