@@ -41,6 +41,10 @@ Platform TestWindow::platform() {
         return value;
     };
     p.beep = [fake] { ++fake->beeps; };
+    p.choosePrinter = [fake](QPrinter& printer, int pageCount) {
+        fake->printDialogPageCounts.append(pageCount);
+        return fake->printDialog ? fake->printDialog(printer, pageCount) : false;
+    };
     return p;
 }
 
