@@ -379,8 +379,13 @@ bool ParsedDraw::agreesWith(const ArchiveRecord& stored) const {
 
 void ParsedDraw::replaceIn(ArchiveRecord& stored) const {
     // The same numbers in another order are the same draw: the stored order stays.
-    if (sortedNumbers(stored) != sortedNumbers(record))
+    if (sortedNumbers(stored) != sortedNumbers(record)) {
         std::copy_n(record.Zahlen.begin(), 6, stored.Zahlen.begin());
+        // A kept Zusatzzahl that is now one of the six numbers belonged to the numbers replaced.
+        if (!(carried & Zusatzzahl) &&
+            std::find(stored.Zahlen.begin(), stored.Zahlen.begin() + 6, stored.Zahlen[6]) != stored.Zahlen.begin() + 6)
+            stored.Zahlen[6] = 0;
+    }
     if (carried & Zusatzzahl)
         stored.Zahlen[6] = record.Zahlen[6];
     if (carried & Superzahl)

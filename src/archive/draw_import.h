@@ -36,7 +36,8 @@ struct ParsedDraw {
     // Whether `stored` holds this draw: the same six numbers in any order, and the same value in
     // every field this draw carries. What the file does not carry is no difference.
     bool agreesWith(const ArchiveRecord& stored) const;
-    // Puts the values this draw carries into `stored` and keeps the others.
+    // Puts the values this draw carries into `stored` and keeps the others, except a Zusatzzahl
+    // that the new six numbers now hold.
     void replaceIn(ArchiveRecord& stored) const;
 };
 

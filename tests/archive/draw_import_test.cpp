@@ -292,6 +292,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Message::Button::Yes,
                     StoredFull + record({1, 2, 3, 4, 5, 48, 6, 0}, ole(QDate(2026, 12, 5)), 42, 8),
                     "Fertig. 1 Ziehung übernommen, 0 schon vorhanden, 0 Zeilen fehlerhaft."},
+        CarriedCase{"JSON with other numbers that hold the stored Zusatzzahl, Ja",
+                    R"({"data":[{"date":"05.12.2026","Lottozahl":[1,2,3,4,5,6],"Superzahl":0}]})", Message::Button::Yes,
+                    StoredFull + record({1, 2, 3, 4, 5, 6, 0, 0}, ole(QDate(2026, 12, 5)), 42, 7),
+                    "Fertig. 1 Ziehung übernommen, 0 schon vorhanden, 0 Zeilen fehlerhaft."},
         CarriedCase{"CSV with empty cells that agrees",
                     "Datum;Zahl1;Zahl2;Zahl3;Zahl4;Zahl5;Zahl6;Zusatzzahl;Superzahl;Super6;Spiel77\n"
                     "02.12.2026;3;12;13;16;23;41;;;;\n05.12.2026;1;2;3;4;5;49;6;;000042;\n",
