@@ -70,30 +70,50 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    // A pasted draw is fifteen digits, split two by two and one; without Zusatzzahl also thirteen,
-    // with the Zusatzzahl left empty.
+    // A pasted draw is either fifteen digits, split two by two and one (without Zusatzzahl also
+    // thirteen, the Zusatzzahl left empty), or a web text that names its Superzahl: six numbers
+    // 01 … 49, a Zusatzzahl that is empty or 01 … 49, a Superzahl 0 … 9.
+    const auto number = [](const QString& field, int lowest, int highest) {
+        bool ok = false;
+        const int value = field.toInt(&ok);
+        return field.size() == 2 && field.at(0).isDigit() && field.at(1).isDigit() && ok && value >= lowest &&
+               value <= highest;
+    };
+    QString kept;
+    for (QChar c : text) {
+        if (!PastedText::isBlank(c))
+            kept.append(c);
+    }
     for (const bool ohneZusatzzahl : {false, true}) {
         const auto pasted = ClipboardDraw::parse(text, ohneZusatzzahl);
         const auto* p = std::get_if<DrawFields::Texts>(&pasted);
         if (!p)
             continue;
-        const bool thirteen = (*p)[6].isEmpty();
-        if (thirteen && !ohneZusatzzahl)
-            std::abort();
         QString joined;
-        for (int i = 0; i < DrawFields::Count; ++i) {
-            const qsizetype expected = i == 6 && thirteen ? 0 : i < 7 ? 2 : 1;
-            if ((*p)[i].size() != expected)
+        for (const QString& field : *p)
+            joined += field;
+        if (joined == kept) {
+            // The bare form: nothing but blanks was dropped.
+            const bool thirteen = (*p)[6].isEmpty();
+            if (thirteen && !ohneZusatzzahl)
                 std::abort();
-            joined += (*p)[i];
+            for (int i = 0; i < DrawFields::Count; ++i) {
+                const qsizetype expected = i == 6 && thirteen ? 0 : i < 7 ? 2 : 1;
+                if ((*p)[i].size() != expected)
+                    std::abort();
+            }
+            continue;
         }
-        // Nothing but blanks was dropped: the digits are the text's non-blank characters in order.
-        QString kept;
-        for (QChar c : text) {
-            if (!PastedText::isBlank(c))
-                kept.append(c);
+        for (int i = 0; i < 6; ++i) {
+            if (!number((*p)[i], 1, 49))
+                std::abort();
         }
-        if (joined != kept)
+        if (!(*p)[6].isEmpty() && !number((*p)[6], 1, 49))
+            std::abort();
+        if ((*p)[7].size() != 1 || !((*p)[7].at(0) >= u'0' && (*p)[7].at(0) <= u'9'))
+            std::abort();
+        if (!text.contains(QLatin1String("SZ"), Qt::CaseInsensitive) &&
+            !text.contains(QLatin1String("Superzahl"), Qt::CaseInsensitive))
             std::abort();
     }
     return 0;

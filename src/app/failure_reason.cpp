@@ -1,5 +1,7 @@
 #include "app/failure_reason.h"
 
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -111,6 +113,30 @@ Cause fromFileErrorText(const QString& platformText) {
 QString forFileError(const QString& platformText, const QString& fallback) {
     const Cause cause = fromFileErrorText(platformText);
     return cause == Cause::None || cause == Cause::Other ? fallback : text(cause);
+}
+
+QString forFileRead(const QString& fileName, const QString& platformText) {
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return QStringLiteral("Die Datei wurde nicht gefunden.");
+    if (info.isDir())
+        return text(Cause::IsFolder);
+    if (!info.isFile())
+        return QStringLiteral("Das ist keine gewöhnliche Datei.");
+    if (!info.isReadable())
+        return QStringLiteral("Die Datei darf nicht gelesen werden.");
+    return forFileError(platformText, QStringLiteral("Die Datei kann nicht gelesen werden."));
+}
+
+QString forFileWrite(const QString& fileName, const QString& platformText) {
+    const QFileInfo info(fileName);
+    if (info.isDir())
+        return text(Cause::IsFolder);
+    if (!QFileInfo(info.absolutePath()).isDir())
+        return QStringLiteral("Der Ordner existiert nicht.");
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("Die Datei ist schreibgeschützt.");
+    return forFileError(platformText, QStringLiteral("Die Datei kann nicht geschrieben werden."));
 }
 
 } // namespace FailureReason

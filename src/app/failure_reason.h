@@ -33,4 +33,11 @@ Cause fromFileErrorText(const QString& platformText);
 // The German text for a failed file operation; `fallback` when the cause is not known.
 QString forFileError(const QString& platformText, const QString& fallback);
 
+// Why `fileName` could not be read or written, in German: what the path itself shows first (a
+// folder in its place, a missing folder, a write-protected file), else the cause behind
+// `platformText` (QFileDevice::errorString()). Every file the program reads or writes as a whole
+// reports its failure through these two.
+QString forFileRead(const QString& fileName, const QString& platformText);
+QString forFileWrite(const QString& fileName, const QString& platformText);
+
 } // namespace FailureReason

@@ -1,5 +1,6 @@
 #include "archive/draw_export.h"
 
+#include "app/failure_reason.h"
 #include "archive/archive_file.h"
 #include "archive/ole_date.h"
 
@@ -58,7 +59,7 @@ std::optional<QString> Ziehungen_Exportieren(const QString& file) {
     QSaveFile output(file);
     if (!output.open(QIODevice::WriteOnly) || output.write(content) != content.size() || !output.commit())
         return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
-            .arg(QDir::toNativeSeparators(file), output.errorString());
+            .arg(QDir::toNativeSeparators(file), FailureReason::forFileWrite(file, output.errorString()));
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "archive/draw_import.h"
 
+#include "app/failure_reason.h"
 #include "app/german_date.h"
 #include "archive/archive_file.h"
 #include "archive/ole_date.h"
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace DrawImport {
@@ -64,7 +66,8 @@ struct DrawFields {
 };
 
 // Checks and converts one draw; the reason when it is none.
-std::optional<QString> makeRecord(const DrawFields& f, ArchiveRecord& record) {
+std::optional<QString> makeRecord(const DrawFields& f, ParsedDraw& draw) {
+    ArchiveRecord& record = draw.record;
     const auto date = readDate(f.datum);
     if (!date || *date < Earliest)
         return QStringLiteral("Datum %1 ist kein Datum der Form TT.MM.JJJJ oder JJJJ-MM-TT").arg(quoted(f.datum));
@@ -97,6 +100,15 @@ std::optional<QString> makeRecord(const DrawFields& f, ArchiveRecord& record) {
     record.Datum = OleDate::fromDate(*date);
     record.Super6 = *super6;
     record.Spiel77 = *spiel77;
+    draw.carried = 0;
+    const std::pair<const QString*, unsigned> optional[] = {{&f.zusatzzahl, ParsedDraw::Zusatzzahl},
+                                                            {&f.superzahl, ParsedDraw::Superzahl},
+                                                            {&f.super6, ParsedDraw::Super6},
+                                                            {&f.spiel77, ParsedDraw::Spiel77}};
+    for (const auto& [text, bit] : optional) {
+        if (!text->isEmpty())
+            draw.carried |= bit;
+    }
     return std::nullopt;
 }
 
@@ -233,7 +245,7 @@ Parsed parseCsv(const QString& text, const Progress& progress) {
             f.superzahl = cell(Superzahl);
             f.super6 = cell(Super6);
             f.spiel77 = cell(Spiel77);
-            reason = makeRecord(f, draw.record);
+            reason = makeRecord(f, draw);
             if (!reason) {
                 if (const auto first = dates.earlier(draw))
                     reason = QStringLiteral("das Datum steht schon in Zeile %1").arg(*first);
@@ -311,7 +323,7 @@ Parsed parseJson(const QByteArray& bytes, const Progress& progress) {
             f.superzahl = jsonField(object, QStringLiteral("Superzahl"));
             f.super6 = jsonField(object, QStringLiteral("Super6"));
             f.spiel77 = jsonField(object, QStringLiteral("Spiel77"));
-            reason = makeRecord(f, draw.record);
+            reason = makeRecord(f, draw);
             if (!reason) {
                 if (const auto first = dates.earlier(draw))
                     reason = QStringLiteral("das Datum steht schon in Eintrag %1").arg(*first);
@@ -323,14 +335,6 @@ Parsed parseJson(const QByteArray& bytes, const Progress& progress) {
             parsed.draws.push_back(draw);
     }
     return parsed;
-}
-
-bool sameRecord(const ArchiveRecord& a, const ArchiveRecord& b) {
-    char x[ArchiveRecord::Size];
-    char y[ArchiveRecord::Size];
-    a.encode(x);
-    b.encode(y);
-    return std::equal(x, x + ArchiveRecord::Size, y);
 }
 
 Message refusal(const QString& text) {
@@ -356,7 +360,41 @@ QString closingText(const Outcome& outcome, const std::vector<BadLine>& bad) {
     return text;
 }
 
+std::array<qint16, 6> sortedNumbers(const ArchiveRecord& record) {
+    std::array<qint16, 6> numbers;
+    std::copy_n(record.Zahlen.begin(), 6, numbers.begin());
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 } // namespace
+
+bool ParsedDraw::agreesWith(const ArchiveRecord& stored) const {
+    return sortedNumbers(stored) == sortedNumbers(record) &&
+           (!(carried & Zusatzzahl) || stored.Zahlen[6] == record.Zahlen[6]) &&
+           (!(carried & Superzahl) || stored.Zahlen[7] == record.Zahlen[7]) &&
+           (!(carried & Super6) || stored.Super6 == record.Super6) &&
+           (!(carried & Spiel77) || stored.Spiel77 == record.Spiel77);
+}
+
+void ParsedDraw::replaceIn(ArchiveRecord& stored) const {
+    // The same numbers in another order are the same draw: the stored order stays.
+    if (sortedNumbers(stored) != sortedNumbers(record)) {
+        std::copy_n(record.Zahlen.begin(), 6, stored.Zahlen.begin());
+        // A kept Zusatzzahl that is now one of the six numbers belonged to the numbers replaced.
+        if (!(carried & Zusatzzahl) &&
+            std::find(stored.Zahlen.begin(), stored.Zahlen.begin() + 6, stored.Zahlen[6]) != stored.Zahlen.begin() + 6)
+            stored.Zahlen[6] = 0;
+    }
+    if (carried & Zusatzzahl)
+        stored.Zahlen[6] = record.Zahlen[6];
+    if (carried & Superzahl)
+        stored.Zahlen[7] = record.Zahlen[7];
+    if (carried & Super6)
+        stored.Super6 = record.Super6;
+    if (carried & Spiel77)
+        stored.Spiel77 = record.Spiel77;
+}
 
 Parsed parse(const QByteArray& bytes, const Progress& progress) {
     qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -372,8 +410,9 @@ Outcome Ziehungen_Importieren(const QString& file, const Ask& ask, const Progres
     outcome.status = Outcome::Status::Failed;
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
-        outcome.message = refusal(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-                                      .arg(quoted(QDir::toNativeSeparators(file)), input.errorString()));
+        outcome.message = refusal(
+            QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                .arg(quoted(QDir::toNativeSeparators(file)), FailureReason::forFileRead(file, input.errorString())));
         return outcome;
     }
     const QByteArray bytes = input.readAll();
@@ -431,7 +470,7 @@ Outcome Ziehungen_Uebernehmen(const QByteArray& bytes, const QString& source, co
         const auto it = stored.constFind(qint64(draw.record.Datum));
         if (it == stored.constEnd())
             appended.push_back(&draw);
-        else if (sameRecord(records[*it], draw.record))
+        else if (draw.agreesWith(records[*it]))
             ++outcome.present;
         else
             conflicts.emplace_back(*it, &draw);
@@ -443,7 +482,7 @@ Outcome Ziehungen_Uebernehmen(const QByteArray& bytes, const QString& source, co
                    : QStringLiteral("%1 Ziehungen sind schon mit anderen Zahlen gespeichert. Ersetzen?").arg(n);
         if (ask(Message::question(text, Title, Message::Icon::Question, Message::Button::No)) == Message::Button::Yes) {
             for (const auto& [index, draw] : conflicts)
-                records[index] = draw->record;
+                draw->replaceIn(records[index]);
             outcome.taken += n;
         } else {
             outcome.present += n;
@@ -478,10 +517,10 @@ Outcome Ziehungen_Uebernehmen(const QByteArray& bytes, const QString& source, co
         content += tail;
     QSaveFile output(ArchiveFile::path());
     if (!output.open(QIODevice::WriteOnly) || output.write(content) != content.size() || !output.commit()) {
-        outcome.message =
-            refusal(QStringLiteral("Das Ziehungsarchiv %1 konnte nicht geschrieben werden: %2\rEs wurde "
-                                   "nichts geändert.")
-                        .arg(quoted(QDir::toNativeSeparators(ArchiveFile::path())), output.errorString()));
+        outcome.message = refusal(QStringLiteral("Das Ziehungsarchiv %1 konnte nicht geschrieben werden: %2\rEs wurde "
+                                                 "nichts geändert.")
+                                      .arg(quoted(QDir::toNativeSeparators(ArchiveFile::path())),
+                                           FailureReason::forFileWrite(ArchiveFile::path(), output.errorString())));
         return outcome;
     }
     outcome.status = Outcome::Status::Written;

@@ -19,8 +19,26 @@ using Ask = std::function<Message::Button(const Message&)>;
 using Progress = std::function<bool(qint64 done, qint64 total)>;
 
 struct ParsedDraw {
-    int line = 0; // line of a CSV file, entry (from 1) of a JSON file
-    ArchiveRecord record;
+    // The optional values a file may leave out: a column it lacks, an empty cell, a key a JSON
+    // entry does not have. The date and the six numbers are always carried.
+    enum Carried : unsigned {
+        Zusatzzahl = 1,
+        Superzahl = 2,
+        Super6 = 4,
+        Spiel77 = 8,
+        All = Zusatzzahl | Superzahl | Super6 | Spiel77
+    };
+
+    int line = 0;         // line of a CSV file, entry (from 1) of a JSON file
+    ArchiveRecord record; // a value not carried is 0 here
+    unsigned carried = All;
+
+    // Whether `stored` holds this draw: the same six numbers in any order, and the same value in
+    // every field this draw carries. What the file does not carry is no difference.
+    bool agreesWith(const ArchiveRecord& stored) const;
+    // Puts the values this draw carries into `stored` and keeps the others, except a Zusatzzahl
+    // that the new six numbers now hold.
+    void replaceIn(ArchiveRecord& stored) const;
 };
 
 struct BadLine {
@@ -52,8 +70,8 @@ struct Outcome {
 };
 
 // Imports `file` into the lotto.sav of the current directory. Asks once before stored draws of
-// the same date are replaced. The new archive is written as a whole, so on a failure or a cancel
-// the old file stays as it was.
+// the same date are replaced; only the values the file carries are compared and replaced. The new archive is written as
+// a whole, so on a failure or a cancel the old file stays as it was.
 Outcome Ziehungen_Importieren(const QString& file, const Ask& ask, const Progress& progress = {});
 
 // The same for bytes already in memory (a served archive). `source` opens the refusal of bytes

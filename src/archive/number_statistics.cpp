@@ -1,12 +1,23 @@
 #include "archive/number_statistics.h"
 
+#include "archive/archive_check.h"
+#include "archive/ole_date.h"
+
 NumberStatistics NumberStatistics::of(const std::vector<ArchiveRecord>& records) {
     NumberStatistics result;
     result.m_draws = int(records.size());
     for (const ArchiveRecord& record : records) {
-        for (const qint16 value : record.Zahlen) {
+        for (int i = 0; i < 7; ++i) {
+            const qint16 value = record.Zahlen[i];
             if (value >= 1 && value <= Numbers)
                 ++result.m_counts[value - 1];
+        }
+        // Before the Superzahl existed its place held 0, which is also a Superzahl: only the date tells.
+        const qint16 superzahl = record.Zahlen[7];
+        const auto date = OleDate::toDate(record.Datum);
+        if (date && *date >= ArchivPruefung::ErsteSuperzahl && superzahl >= 0 && superzahl < Superzahlen) {
+            ++result.m_superzahlen[superzahl];
+            ++result.m_superzahlDraws;
         }
     }
 

@@ -1,6 +1,7 @@
 #include "exchange/datei_tools.h"
 
 #include "app/capacity_limit.h"
+#include "app/failure_reason.h"
 #include "exchange/tip_file.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
@@ -97,7 +98,7 @@ ExportResult Tips_Exportieren(const SettingsStore& store, const QString& fileNam
         result.ok = false;
         result.written = 0;
         result.message = doneMessage(QStringLiteral("Das Speichern war Fehlerhaft.") + CR + QStringLiteral("Fehler: ") +
-                                     TipFile::writeErrorText(fileName, platformText));
+                                     FailureReason::forFileWrite(fileName, platformText));
         return result;
     };
 

@@ -1,5 +1,9 @@
 #include "exchange/print_layout.h"
 
+#include "app/german_date.h"
+
+#include <algorithm>
+
 namespace PrintLayout {
 
 QList<PrintLine> lines(const QStringList& shownTips, qsizetype tipCount, const QString& website) {
@@ -19,9 +23,11 @@ QList<PrintLine> lines(const QStringList& shownTips, qsizetype tipCount, const Q
         for (qsizetype i = 0; i <= m - 1; i += 2) {
             // A position one beyond the end reads as the empty text.
             const QString second = i + 1 < m ? shownTips.at(i + 1) : QString();
-            out.append({QStringLiteral(" Tipp ") + QString::number(i + 1) + QStringLiteral(": ") + shownTips.at(i) +
-                            QStringLiteral("      Tipp ") + QString::number(i + 2) + QStringLiteral(": ") + second,
-                        10, Black});
+            const QString first = QStringLiteral("Tipp ") + QString::number(i + 1) + QLatin1Char(':');
+            const QString next = QStringLiteral("Tipp ") + QString::number(i + 2) + QLatin1Char(':');
+            out.append({QLatin1Char(' ') + first + QLatin1Char(' ') + shownTips.at(i) + QStringLiteral("      ") +
+                            next + QLatin1Char(' ') + second,
+                        10, Black, QStringList{first, shownTips.at(i), next, second}});
         }
     }
     out.append({blank, 5, Black});
@@ -32,6 +38,34 @@ QList<PrintLine> lines(const QStringList& shownTips, qsizetype tipCount, const Q
 Message question() {
     return Message::question(QStringLiteral("Liste der Tipp´s jetzt Drucken?"), QStringLiteral("Drucken"),
                              Message::Icon::Question, Message::Button::Yes);
+}
+
+QString headerLine(const QString& program, const QDate& date, int page, int pages) {
+    return program + QStringLiteral(" – ") + GermanDate::shortForm(date) + QStringLiteral(" – Seite ") +
+           QString::number(page) + QStringLiteral(" von ") + QString::number(pages);
+}
+
+QList<int> pageOrder(int pageCount, const QList<QPair<int, int>>& ranges, int copies, bool collate) {
+    QList<int> wanted;
+    for (int page = 1; page <= pageCount; ++page) {
+        const bool inRange = std::any_of(ranges.begin(), ranges.end(), [page](const QPair<int, int>& range) {
+            return page >= range.first && page <= range.second;
+        });
+        if (ranges.isEmpty() || inRange)
+            wanted.append(page);
+    }
+    copies = std::max(1, copies);
+    QList<int> order;
+    if (collate) {
+        for (int copy = 0; copy < copies; ++copy)
+            order += wanted;
+    } else {
+        for (const int page : wanted) {
+            for (int copy = 0; copy < copies; ++copy)
+                order.append(page);
+        }
+    }
+    return order;
 }
 
 } // namespace PrintLayout

@@ -45,31 +45,6 @@ QString withDefaultExtension(const QString& fileName) {
     return withExtension(fileName, Extension);
 }
 
-QString readErrorText(const QString& fileName, const QString& platformText) {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return QStringLiteral("Die Datei wurde nicht gefunden.");
-    if (info.isDir())
-        return FailureReason::text(FailureReason::Cause::IsFolder);
-    if (!info.isFile())
-        return QStringLiteral("Das ist keine gewöhnliche Datei.");
-    if (!info.isReadable())
-        return QStringLiteral("Die Datei darf nicht gelesen werden.");
-    return FailureReason::forFileError(platformText, QStringLiteral("Die Datei kann nicht gelesen werden."));
-}
-
-QString writeErrorText(const QString& fileName, const QString& platformText) {
-    const QFileInfo info(fileName);
-    if (info.isDir())
-        return FailureReason::text(FailureReason::Cause::IsFolder);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir())
-        return QStringLiteral("Der Ordner existiert nicht.");
-    if (info.exists() && !info.isWritable())
-        return QStringLiteral("Die Datei ist schreibgeschützt.");
-    return FailureReason::forFileError(platformText, QStringLiteral("Die Datei kann nicht geschrieben werden."));
-}
-
 } // namespace TipFile
 
 bool TipFileReader::open(const QString& fileName) {
@@ -77,7 +52,7 @@ bool TipFileReader::open(const QString& fileName) {
     m_error.clear();
     const QFileInfo info(fileName);
     if (!info.isFile()) {
-        m_error = TipFile::readErrorText(fileName, QString());
+        m_error = FailureReason::forFileRead(fileName, QString());
         return false;
     }
     m_file.setFileName(fileName);
@@ -85,7 +60,7 @@ bool TipFileReader::open(const QString& fileName) {
         // The system's own text would be English; a refused permission has a German one.
         m_error = m_file.errorString() == qt_error_string(EACCES)
                       ? QStringLiteral("Die Datei darf nicht gelesen werden.")
-                      : TipFile::readErrorText(fileName, m_file.errorString());
+                      : FailureReason::forFileRead(fileName, m_file.errorString());
         return false;
     }
     return true;

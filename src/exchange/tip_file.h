@@ -36,10 +36,6 @@ QString withExtension(const QString& fileName, const QString& extension);
 // The same with ".lotto": the open dialog shows only such files.
 QString withDefaultExtension(const QString& fileName);
 
-// A German description of why `fileName` cannot be read or written, for the "Fehler: " lines.
-QString readErrorText(const QString& fileName, const QString& platformText);
-QString writeErrorText(const QString& fileName, const QString& platformText);
-
 } // namespace TipFile
 
 // Reads a tip file record by record, from the start, without loading it whole.

@@ -1,6 +1,8 @@
 #include "info/help_texts.h"
 
 #include "app/program.h"
+#include "archive/draw_export.h"
+#include "draw/prize_classes.h"
 
 #include <QStringList>
 
@@ -75,7 +77,80 @@ Message box(const QString& text, const QString& title) {
     return Message::info(text, title, Message::Icon::Information);
 }
 
+Topic helpTopic(const QString& caption, const QString& text) {
+    return Topic{caption, box(text, caption)};
+}
+
 } // namespace
+
+Topic gewinnklassen() {
+    QString classes;
+    for (int k = 1; k <= Gewinnklasse::Count; ++k)
+        classes +=
+            QStringLiteral("Klasse ") + QString::number(k) + QStringLiteral(": ") + Gewinnklasse::bedingung(k) + CR;
+    return helpTopic(
+        QStringLiteral("Hilfe zu den Gewinnklassen"),
+        QStringLiteral("Seit dem 04.05.2013 hat Lotto 6 aus 49 keine Zusatzzahl mehr, sondern neun Gewinnklassen:") +
+            CR + classes +
+            QStringLiteral("Richtige sind die Zahlen eines Tipps, die unter den 6 gezogenen Zahlen stehen; bei "
+                           "+ Superzahl muss auch die Superzahl des Tipps die gezogene sein.") +
+            CR + QStringLiteral("Jede Auswertung sortiert alle Tipps auch in diese Klassen ein. Das Fenster ") +
+            quoted(QStringLiteral("Gewinnklassen")) + QStringLiteral(" (Menü ") + quoted(QStringLiteral("sonstiges")) +
+            QStringLiteral(" oder der Button ") + quoted(QStringLiteral("Gewinnklassen…")) +
+            QStringLiteral(" bei der Ziehung) zeigt, wie viele Tipps jede Klasse erreicht haben. Tragen Sie bei ") +
+            quoted(QStringLiteral("Quote in €")) + QStringLiteral(" die Quoten der Ziehung ein und bei ") +
+            quoted(QStringLiteral("Einsatz pro Tipp")) +
+            QStringLiteral(" Ihren Einsatz, dann sehen Sie Gewinn, Einsatz und Bilanz. Mit ") +
+            quoted(QStringLiteral("Zeigen")) +
+            QStringLiteral(" oder einem Doppelklick auf eine Klasse werden ihre Tipps aufgelistet. Ändern sich die "
+                           "Tipps, ist das Fenster bis zur nächsten Auswertung leer.") +
+            CR + QStringLiteral("Für die Ziehungen von heute schalten Sie im Menü ") +
+            quoted(QStringLiteral("Tipp Anordnung")) + QStringLiteral(" die Einstellung ") +
+            quoted(QStringLiteral("Ziehung ohne Zusatzzahl (Regeln seit 2013)")) +
+            QStringLiteral(" ein, dann bleibt das Feld der Zusatzzahl leer."));
+}
+
+Topic ziehungenImportExport() {
+    return helpTopic(
+        QStringLiteral("Hilfe zum Import und Export der Ziehungen"),
+        QStringLiteral("Mit ") + quoted(QStringLiteral("Ziehungen importieren…")) + QStringLiteral(" (Menü ") +
+            quoted(QStringLiteral("Lotto")) +
+            QStringLiteral(" oder Menü der Zahlenstatistik) kommen viele Ziehungen auf einmal in das "
+                           "Ziehungsarchiv, zum Beispiel alle Ziehungen seit 1955. Gelesen werden CSV-Dateien mit "
+                           "einer Kopfzeile wie ") +
+            quoted(QString::fromLatin1(DrawExport::Header)) +
+            QStringLiteral(" (getrennt durch Semikolon, Komma oder Tabulator; die Spalten nach Zahl6 dürfen fehlen) "
+                           "und die JSON-Datei des öffentlichen Ziehungsarchivs.") +
+            CR +
+            QStringLiteral("Neue Ziehungen werden angehängt. Steht ein Datum schon mit anderen Zahlen im Archiv, wird "
+                           "einmal gefragt, ob diese ersetzt werden sollen. Was die Datei nicht enthält, zum Beispiel "
+                           "die Zusatzzahl oder Spiel 77, bleibt im Archiv wie es ist. Fehlerhafte Zeilen werden "
+                           "übersprungen und am Ende mit ihrer Zeilennummer genannt.") +
+            CR + QStringLiteral("Mit ") + quoted(QStringLiteral("Ziehungen exportieren…")) +
+            QStringLiteral(" wird das ganze Archiv in dieser Form als CSV-Datei gespeichert, so lässt es sich sichern "
+                           "und wieder importieren."));
+}
+
+Topic archivPruefung() {
+    return helpTopic(
+        QStringLiteral("Hilfe zur Prüfung gegen das Archiv"),
+        QStringLiteral("Mit ") + quoted(QStringLiteral("Tipps gegen das Archiv prüfen…")) + QStringLiteral(" (Menü ") +
+            quoted(QStringLiteral("sonstiges")) +
+            QStringLiteral(") sehen Sie, was Ihre Tipps in früheren Ziehungen erreicht hätten. Wählen Sie bei ") +
+            quoted(QStringLiteral("von")) + QStringLiteral(" und ") + quoted(QStringLiteral("bis")) +
+            QStringLiteral(" den Zeitraum und klicken Sie auf ") + quoted(QStringLiteral("Prüfen")) +
+            QStringLiteral(". Jeder Tipp, der gerade in der Liste steht, wird mit jeder gespeicherten Ziehung des "
+                           "Zeitraums verglichen, nach den neun Gewinnklassen. Eine lange Prüfung lässt sich mit ") +
+            quoted(QStringLiteral("Abbrechen")) + QStringLiteral(" beenden.") + CR +
+            QStringLiteral(
+                "Die Tabellen zeigen die Treffer je Gewinnklasse, die besten Treffer (Klasse 1 bis 6) mit "
+                "Datum und Tipp und für jeden Tipp seine beste Klasse. Ein Klick auf eine Spaltenüberschrift "
+                "sortiert. Mit ") +
+            quoted(QStringLiteral("Als CSV speichern…")) +
+            QStringLiteral(" werden die besten Treffer in eine Datei geschrieben.") + CR +
+            QStringLiteral("Vor dem 07.12.1991 gab es keine Superzahl: diese Ziehungen erreichen keine Klasse mit "
+                           "Superzahl."));
+}
 
 Message topic(int index, const HelpCaptions& captions) {
     switch (index) {

@@ -23,6 +23,18 @@ constexpr int TopicCount = 5;
 // The help box of the menu entry Menü_Hilfe(index), 0 to 4.
 Message topic(int index, const HelpCaptions& captions);
 
+// Help for what the program gained beside the five topics above: a menu caption and its box.
+struct Topic {
+    QString caption;
+    Message box;
+};
+// The nine prize classes since 2013 and the window "Gewinnklassen".
+Topic gewinnklassen();
+// Importing and exporting the draw history.
+Topic ziehungenImportExport();
+// Checking the tips against every stored draw.
+Topic archivPruefung();
+
 // "Version 4.05.01": the ".0" is fixed text, so a minor of 12 reads "4.012".
 QString versionLine(int major, int minor, int revision);
 

@@ -1,5 +1,6 @@
 #include "ui/archive_check_window.h"
 
+#include "app/failure_reason.h"
 #include "app/german_date.h"
 #include "archive/archive_file.h"
 #include "ui/archive_check_class_model.h"
@@ -290,9 +291,10 @@ void ArchiveCheckWindow::cmd_CsvSpeichern_Click() {
     const QByteArray content = ArchivPruefung::hitsCsv(m_pruefung->result, m_pruefung->draws, m_pruefung->tips, rows);
     QSaveFile output(file);
     if (!output.open(QIODevice::WriteOnly) || output.write(content) != content.size() || !output.commit())
-        m_prompt.show(Message::info(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
-                                        .arg(QDir::toNativeSeparators(file), output.errorString()),
-                                    Title, Message::Icon::Critical));
+        m_prompt.show(Message::info(
+            QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+                .arg(QDir::toNativeSeparators(file), FailureReason::forFileWrite(file, output.errorString())),
+            Title, Message::Icon::Critical));
 }
 
 void ArchiveCheckWindow::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #include "ui/main_menu.h"
 
+#include "info/help_texts.h"
 #include "ui/control_names.h"
 
 #include <QAction>
@@ -80,6 +81,10 @@ MainMenu::MainMenu(QMenuBar* bar, QWidget* owner) {
                                        "Hilfe zum &speichern und laden", "Hilfe zum Ziehungs&archiv", "&Tipp ändern"};
     for (int i = 0; i < 5; ++i)
         hilfeThemen[i] = action(hilfe, indexed("Menü_Hilfe", i), QString::fromUtf8(help[i]));
+    const HelpTexts::Topic later[] = {HelpTexts::gewinnklassen(), HelpTexts::ziehungenImportExport(),
+                                      HelpTexts::archivPruefung()};
+    for (int i = 0; i < 3; ++i)
+        hilfeSpaeter[size_t(i)] = action(hilfe, indexed("Menü_Hilfe", 5 + i), later[i].caption);
     separator(hilfe, "xxx");
     info = action(hilfe, QStringLiteral("Menü_Info"), QStringLiteral("&Info über..."));
 

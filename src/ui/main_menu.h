@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -36,7 +37,9 @@ public:
     // "Hilfe"
     QMenu* hilfe = nullptr;
     std::array<QAction*, 5> hilfeThemen{}; // Menü_Hilfe(0) … (4)
-    QAction* info = nullptr;               // Menü_Info
+    // The topics that came later: prize classes, the draw history, the archive check (Menü_Hilfe(5) … (7)).
+    std::array<QAction*, 3> hilfeSpaeter{};
+    QAction* info = nullptr; // Menü_Info
     // "sonstiges"
     QMenu* sonstiges = nullptr;
     QAction* auswertung = nullptr;    // Auswertung

@@ -155,6 +155,11 @@ void MainWindow::connectHandlers() {
     for (int i = 0; i < HelpTexts::TopicCount; ++i)
         connect(menu.hilfeThemen[size_t(i)], &QAction::triggered, this, [this, i] { Menue_Hilfe_Click(i); });
     connect(menu.info, &QAction::triggered, this, &MainWindow::Logo_Click);
+    const HelpTexts::Topic later[] = {HelpTexts::gewinnklassen(), HelpTexts::ziehungenImportExport(),
+                                      HelpTexts::archivPruefung()};
+    for (int i = 0; i < 3; ++i)
+        connect(menu.hilfeSpaeter[size_t(i)], &QAction::triggered, this,
+                [this, box = later[i].box] { m_state->prompt().show(box); });
     connect(menu.zurWebseite, &QAction::triggered, this, &MainWindow::zurWebseite_Click);
     connect(menu.newVersion, &QAction::triggered, this, &MainWindow::New_Version_Click);
     connect(m_state.get(), &AppState::tipCountChanged, this, [this](int count) {

@@ -4,8 +4,12 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRandomGenerator>
 #include <QWidget>
+
+#include <algorithm>
 
 QWidget* Platform::dialogOwner(QWidget* fallback) {
     // A dialog belongs to the window the user asked for it in, so it stays in front of that window.
@@ -35,5 +39,13 @@ Platform Platform::qt(QWidget* parent) {
     p.now = [] { return QDateTime::currentDateTime(); };
     p.random = [] { return QRandomGenerator::global()->generateDouble(); };
     p.beep = [] { QApplication::beep(); };
+    p.choosePrinter = [parent](QPrinter& printer, int pageCount) {
+        QPrintDialog dialog(&printer, dialogOwner(parent));
+        dialog.setWindowTitle(QStringLiteral("Tippliste drucken"));
+        dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
+                          QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+        dialog.setMinMax(1, std::max(1, pageCount));
+        return dialog.exec() == QDialog::Accepted;
+    };
     return p;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // What would block or leave the machine: dialogs, the browser, the clock, chance, the beep.
@@ -30,6 +31,9 @@ struct Platform {
     // Uniform in [0, 1).
     std::function<double()> random;
     std::function<void()> beep;
+    // The system's print dialog on `printer`: the user picks the printer, the pages (of `pageCount`)
+    // and the copies. False: the user cancelled.
+    std::function<bool(QPrinter& printer, int pageCount)> choosePrinter;
 
     static Platform qt(QWidget* parent);
     // The window a box or dialog opened now belongs to: the active one, else `fallback`.

@@ -81,6 +81,23 @@ StatisticsWindow::StatisticsWindow(Prompt& prompt, std::function<void()> archive
         counters->addWidget(Label2[i], i / 7, 2 * (i % 7));
         counters->addWidget(Wert[i], i / 7, 2 * (i % 7) + 1);
     }
+    // The Superzahl is drawn apart from the 49 balls, so it has a row of its own below them.
+    auto* superzahlen = new QHBoxLayout;
+    superzahlen->setSpacing(4);
+    Label_Superzahl = label(Frame1, QStringLiteral("Label_Superzahl"), QStringLiteral("Superzahl"));
+    superzahlen->addWidget(Label_Superzahl);
+    for (int d = 0; d < 10; ++d) {
+        Label4[d] = label(Frame1, indexed("Label4", d), QString::number(d));
+        SZ_Wert[d] = label(Frame1, indexed("SZ_Wert", d), QStringLiteral("0"));
+        SZ_Wert[d]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        SZ_Wert[d]->setMinimumWidth(SZ_Wert[d]->fontMetrics().horizontalAdvance(QStringLiteral("99999")));
+        SZ_Wert[d]->setFrameShape(QFrame::StyledPanel);
+        superzahlen->addSpacing(4);
+        superzahlen->addWidget(Label4[d]);
+        superzahlen->addWidget(SZ_Wert[d]);
+    }
+    superzahlen->addStretch(1);
+    counters->addLayout(superzahlen, 7, 0, 1, 14);
     layout->addWidget(Frame1);
 
     Balken = new NumberChart(m_model, central);
@@ -122,6 +139,11 @@ void StatisticsWindow::showCounts() {
         Wert[i]->setText(QString::number(statistics.count(i + 1)));
     for (int k = 0; k < 6; ++k)
         Top6[k]->setText(statistics.placeText(k));
+    for (int d = 0; d < 10; ++d)
+        SZ_Wert[d]->setText(QString::number(statistics.superzahlCount(d)));
+    Label_Superzahl->setToolTip(QStringLiteral("Wie oft jede Superzahl gezogen wurde, in den %1 Ziehungen mit "
+                                               "Superzahl (seit dem 07.12.1991)")
+                                    .arg(statistics.superzahlDraws()));
     txt_Ziehungen->setText(statistics.statusText());
 }
 

@@ -36,6 +36,10 @@ public:
     QGroupBox* Frame1 = nullptr;
     std::array<QLabel*, 49> Label2{};
     std::array<QLabel*, 49> Wert{};
+    // The row "Superzahl": how often each Superzahl 0 … 9 came up.
+    QLabel* Label_Superzahl = nullptr;
+    std::array<QLabel*, 10> Label4{};
+    std::array<QLabel*, 10> SZ_Wert{};
     NumberChart* Balken = nullptr;
     QLabel* txt_Ziehungen = nullptr;
     QPushButton* cmd_Refresh2 = nullptr;

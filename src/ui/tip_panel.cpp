@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -710,11 +711,16 @@ void TipPanel::cmd_Print_Click() {
     const QStringList& shown = tips.texts(m_state.shownView());
     const QList<PrintLine> lines = PrintLayout::lines(shown, tips.count(), Program::Website);
 
+    const PrintHeader header{Program::Title, m_state.platform().now().date()};
     DefaultPrinter& printer = m_state.defaultPrinter();
     if (printer.available && printer.available()) {
+        // The system's print dialog: printer, pages and copies; cancelling prints nothing.
+        QPrinter device(QPrinter::HighResolution);
+        if (!m_state.platform().choosePrinter(device, TipPrinter::pageCount(device, lines, header)))
+            return;
         // A printer that fails says so itself; the program reports nothing.
         WaitCursor wait;
-        printer.print(lines);
+        printer.print(device, lines, header);
         return;
     }
 
@@ -733,7 +739,7 @@ void TipPanel::cmd_Print_Click() {
     bool saved = false;
     {
         WaitCursor wait;
-        saved = TipPrinter::saveAsPdf(fileName, lines, &error);
+        saved = TipPrinter::saveAsPdf(fileName, lines, &error, header);
     }
     if (!saved)
         prompt.show(Message::info(QStringLiteral("Das Speichern war Fehlerhaft.") + QLatin1Char('\r') +

@@ -237,6 +237,80 @@ TEST_F(ReplaceQuestion, ManyConflictsAreOneQuestion) {
     EXPECT_EQ(shown[0].defaultButton, Message::Button::No);
 }
 
+// A file that lacks the Zusatzzahl, Super 6 or Spiel 77 (the public JSON lacks all three) neither
+// differs from a stored draw in them nor overwrites them; the six numbers agree in any order.
+struct CarriedCase {
+    const char* name;
+    QByteArray file;
+    std::optional<Message::Button> answer; // the replace question is asked
+    QByteArray expected;                   // lotto.sav afterwards
+    const char* closing;
+};
+
+const QByteArray StoredFull = record({3, 12, 13, 16, 23, 41, 7, 5}, ole(QDate(2026, 12, 2)), 123456, 1234567);
+const QByteArray StoredAsTyped = record({49, 1, 2, 3, 4, 5, 6, 0}, ole(QDate(2026, 12, 5)), 42, 7);
+
+void PrintTo(const CarriedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CarriedValues : public DrawImportTest, public ::testing::WithParamInterface<CarriedCase> {};
+
+TEST_P(CarriedValues, AreTheOnlyOnesComparedAndReplaced) {
+    const CarriedCase& c = GetParam();
+    writeArchive(StoredFull + StoredAsTyped);
+    if (c.answer)
+        answer(*c.answer);
+    const DrawImport::Outcome outcome = import(c.file);
+    EXPECT_EQ(archive().toHex(), c.expected.toHex());
+    ASSERT_TRUE(outcome.message);
+    EXPECT_EQ(outcome.message->text, QString::fromUtf8(c.closing));
+    const auto shown = takeShown();
+    ASSERT_EQ(shown.size(), c.answer ? 1u : 0u);
+    if (c.answer) {
+        EXPECT_EQ(shown[0].text, "1 Ziehung ist schon mit anderen Zahlen gespeichert. Ersetzen?");
+    }
+    EXPECT_TRUE(unexpected().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CarriedValues,
+    ::testing::Values(
+        CarriedCase{"public JSON that agrees",
+                    R"({"data":[{"date":"02.12.2026","Lottozahl":[3,12,13,16,23,41],"Superzahl":5},)"
+                    R"({"date":"05.12.2026","Lottozahl":[1,2,3,4,5,49],"Superzahl":0}]})",
+                    std::nullopt, StoredFull + StoredAsTyped,
+                    "Fertig. 0 Ziehungen übernommen, 2 schon vorhanden, 0 Zeilen fehlerhaft."},
+        CarriedCase{"public JSON with another Superzahl, Ja",
+                    R"({"data":[{"date":"02.12.2026","Lottozahl":[41,3,12,13,16,23],"Superzahl":9},)"
+                    R"({"date":"05.12.2026","Lottozahl":[1,2,3,4,5,49]}]})",
+                    Message::Button::Yes,
+                    record({3, 12, 13, 16, 23, 41, 7, 9}, ole(QDate(2026, 12, 2)), 123456, 1234567) + StoredAsTyped,
+                    "Fertig. 1 Ziehung übernommen, 1 schon vorhanden, 0 Zeilen fehlerhaft."},
+        CarriedCase{"JSON with other numbers, Ja",
+                    R"({"data":[{"date":"05.12.2026","Lottozahl":[1,2,3,4,5,48],"Spiel77":"0000008"}]})",
+                    Message::Button::Yes,
+                    StoredFull + record({1, 2, 3, 4, 5, 48, 6, 0}, ole(QDate(2026, 12, 5)), 42, 8),
+                    "Fertig. 1 Ziehung übernommen, 0 schon vorhanden, 0 Zeilen fehlerhaft."},
+        CarriedCase{"JSON with other numbers that hold the stored Zusatzzahl, Ja",
+                    R"({"data":[{"date":"05.12.2026","Lottozahl":[1,2,3,4,5,6],"Superzahl":0}]})", Message::Button::Yes,
+                    StoredFull + record({1, 2, 3, 4, 5, 6, 0, 0}, ole(QDate(2026, 12, 5)), 42, 7),
+                    "Fertig. 1 Ziehung übernommen, 0 schon vorhanden, 0 Zeilen fehlerhaft."},
+        CarriedCase{"CSV with empty cells that agrees",
+                    "Datum;Zahl1;Zahl2;Zahl3;Zahl4;Zahl5;Zahl6;Zusatzzahl;Superzahl;Super6;Spiel77\n"
+                    "02.12.2026;3;12;13;16;23;41;;;;\n05.12.2026;1;2;3;4;5;49;6;;000042;\n",
+                    std::nullopt, StoredFull + StoredAsTyped,
+                    "Fertig. 0 Ziehungen übernommen, 2 schon vorhanden, 0 Zeilen fehlerhaft."},
+        CarriedCase{"CSV with only Super 6, Nein",
+                    "Datum;Z1;Z2;Z3;Z4;Z5;Z6;Super6\n02.12.2026;3;12;13;16;23;41;654321\n", Message::Button::No,
+                    StoredFull + StoredAsTyped,
+                    "Fertig. 0 Ziehungen übernommen, 1 schon vorhanden, 0 Zeilen fehlerhaft."},
+        CarriedCase{"CSV with only Super 6, Ja", "Datum;Z1;Z2;Z3;Z4;Z5;Z6;Super6\n02.12.2026;3;12;13;16;23;41;654321\n",
+                    Message::Button::Yes,
+                    record({3, 12, 13, 16, 23, 41, 7, 5}, ole(QDate(2026, 12, 2)), 654321, 1234567) + StoredAsTyped,
+                    "Fertig. 1 Ziehung übernommen, 0 schon vorhanden, 0 Zeilen fehlerhaft."}),
+    [](const ::testing::TestParamInfo<CarriedCase>& info) { return std::to_string(info.index); });
+
 TEST_F(DrawImportTest, TheRecordCapHolds) {
     QByteArray full;
     for (int i = 0; i < ArchiveFile::MaxRecords - 1; ++i)
@@ -318,6 +392,44 @@ TEST_F(DrawImportTest, ExportIntoAMissingFolderKeepsNothingHalfWritten) {
     ASSERT_TRUE(failure);
     EXPECT_TRUE(failure->startsWith("Die Datei „")) << failure->toStdString();
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("fehlt/export.csv"))));
+}
+
+} // namespace
+
+namespace {
+
+// Import and export in a folder that refuses new files: the reason is the German one, never the system's.
+TEST_F(DrawImportTest, AWriteProtectedFolderIsReportedInGerman) {
+    writeArchive(twoDraws().left(40));
+    const QString csv = writeFile("Datum;Z1;Z2;Z3;Z4;Z5;Z6\n05.12.2026;1;2;3;4;5;49\n");
+    const QString exported = m_dir.filePath(QStringLiteral("export.csv"));
+    const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    DrawImport::Outcome outcome;
+    std::optional<QString> exportFailure;
+    bool bites = false;
+    {
+        const PermissionsEnforced enforced;
+        bites = PermissionsEnforced::bites(m_dir.path());
+        if (bites) {
+            outcome = DrawImport::Ziehungen_Importieren(csv, ask());
+            exportFailure = DrawExport::Ziehungen_Exportieren(exported);
+        }
+    }
+    QFile::setPermissions(m_dir.path(), writable);
+    if (!bites)
+        GTEST_SKIP() << "running with rights that ignore file permissions";
+
+    EXPECT_EQ(outcome.status, Status::Failed);
+    ASSERT_TRUE(outcome.message);
+    EXPECT_EQ(outcome.message->text, QStringLiteral("Das Ziehungsarchiv „%1“ konnte nicht geschrieben werden: Zugriff "
+                                                    "verweigert.\rEs wurde nichts geändert.")
+                                         .arg(QDir::toNativeSeparators(archivePath())));
+    EXPECT_EQ(archive().toHex(), twoDraws().left(40).toHex());
+    ASSERT_TRUE(exportFailure);
+    EXPECT_EQ(*exportFailure, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Zugriff verweigert.")
+                                  .arg(QDir::toNativeSeparators(exported)));
+    EXPECT_FALSE(QFile::exists(exported));
 }
 
 } // namespace

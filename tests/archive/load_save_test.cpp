@@ -240,13 +240,16 @@ TEST_F(ArchiveTest, NonsenseRecordsAreShownAsFarAsTheyGoAndNeverLost) {
     EXPECT_EQ(wednesday.spiel77, QString());
     EXPECT_EQ(takeShown().size(), 1u);
 
-    // Only values 1 … 49 count, wherever they stand: the Superzahl 12 counts as a 12.
+    // Only values 1 … 49 of the six numbers and the Zusatzzahl count; the Superzahlen 8 and 12 count
+    // nowhere among them, and in the Superzahl row only the 0 of a readable date counts.
     const NumberStatistics statistics = LoadSave::Zahlen_Statistik();
     EXPECT_EQ(statistics.drawCount(), 4);
     EXPECT_EQ(statistics.count(1), 4);
-    EXPECT_EQ(statistics.count(8), 3);
-    EXPECT_EQ(statistics.count(12), 2);
+    EXPECT_EQ(statistics.count(8), 1);
+    EXPECT_EQ(statistics.count(12), 1);
     EXPECT_EQ(statistics.count(49), 2);
+    EXPECT_EQ(statistics.superzahlDraws(), 1);
+    EXPECT_EQ(statistics.superzahlCount(0), 1);
 
     EXPECT_TRUE(LoadSave::Ziehung_Speichern(FirstDraw, drawTexts(TypedDraw, "000000", "0000000"), ask()).written);
     EXPECT_EQ(archive().left(nonsense.size()).toHex(), nonsense.toHex());

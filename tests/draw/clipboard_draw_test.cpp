@@ -89,6 +89,56 @@ TEST(ClipboardDrawParse, ThirteenDigitsOnlyForADrawWithoutZusatzzahl) {
     }
 }
 
+// A draw copied from a web page: the six numbers, the Superzahl and the Zusatzzahl named by their
+// words, any other words and separators between them. Anything that does not give exactly such a
+// draw is refused as before; the option for draws without Zusatzzahl changes nothing here.
+TEST(ClipboardDrawParse, WebTextsGiveExactlyTheDrawOrAreRefused) {
+    const Texts today{"03", "05", "10", "14", "25", "49", "", "3"};
+    const Texts withZusatzzahl{"03", "11", "17", "28", "40", "49", "05", "5"};
+    const struct {
+        QString text;
+        std::optional<Texts> expected;
+    } cases[] = {
+        {"3, 5, 10, 14, 25, 49 Superzahl 3", today},
+        {"Gewinnzahlen: 3 - 5 - 10 - 14 - 25 - 49, Superzahl: 3", today},
+        {"03 05 10 14 25 49 | SZ 3", today},
+        {"3,5,10,14,25,49 superzahl 3", today},
+        {"Lottozahlen vom Mittwoch\r\n3\t5\t10\t14\t25\t49\r\nSUPERZAHL\r\n3\r\n", today},
+        {u"Winning numbers: 3 · 5 · 10 · 14 · 25 · 49 (Superzahl\u00a03)"_s, today},
+        {"SZ: 3; Zahlen: 3/5/10/14/25/49", today},
+        {"3 11 17 28 40 49 Zusatzzahl 5 Superzahl 5", withZusatzzahl},
+        {u"3, 11, 17, 28, 40, 49 – ZZ: 05 – SZ: 5"_s, withZusatzzahl},
+        {"3, 5, 10, 14, 25, 49", std::nullopt},
+        {"3, 5, 10, 14, 25 Superzahl 3", std::nullopt},
+        {"3, 5, 10, 14, 25, 49, 7 Superzahl 3", std::nullopt},
+        {"3, 5, 10, 14, 25, 50 Superzahl 3", std::nullopt},
+        {"0, 5, 10, 14, 25, 49 Superzahl 3", std::nullopt},
+        {"3, 5, 10, 014, 25, 49 Superzahl 3", std::nullopt},
+        {"3, 5, 10, 14, 25, 49 Superzahl 10", std::nullopt},
+        {"3, 5, 10, 14, 25, 49 Superzahl", std::nullopt},
+        {"3, 5, 10, 14, 25, 49 Superzahl ist 3", std::nullopt},
+        {"3, 5, 10, 14, 25, 49 Superzahl 3 SZ 4", std::nullopt},
+        {"3, 5, 10, 14, 25, 49 SZ3", std::nullopt},
+        {"3, 5, 10, 14, 25, 49 Zusatzzahl 0 Superzahl 3", std::nullopt},
+        {"3, 5, 10, 14, 25, 49 ZZ 50 SZ 3", std::nullopt},
+        {"Ziehung vom 22.07.2026: 3 5 10 14 25 49 SZ 3", std::nullopt},
+        {"3 5 10 14 25 49 Superzahl 3 Spiel 77: 1234567", std::nullopt},
+        {u"3 5 10 14 25 \u0664\u0669 Superzahl 3"_s, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        for (const bool ohneZusatzzahl : {false, true}) {
+            const auto result = ClipboardDraw::parse(c.text, ohneZusatzzahl);
+            if (c.expected) {
+                ASSERT_TRUE(std::holds_alternative<Texts>(result)) << c.text.toStdString();
+                EXPECT_EQ(std::get<Texts>(result), *c.expected) << c.text.toStdString();
+            } else {
+                ASSERT_TRUE(std::holds_alternative<Message>(result)) << c.text.toStdString();
+                EXPECT_EQ(std::get<Message>(result), unusable(c.text));
+            }
+        }
+    }
+}
+
 TEST(ClipboardDrawParse, NoTextOnTheClipboard) {
     const Message none = Message::info("Es befindet sich kein Lottotipp in der Zwischenablage.", std::nullopt,
                                        Message::Icon::Information);

@@ -1,5 +1,7 @@
 #include "info/help_texts.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -101,6 +103,47 @@ TEST(HelpTexts, QuoteTheCaptionsTheyAreGiven) {
     EXPECT_TRUE(HelpTexts::topic(0, HelpCaptions{}).text.contains(QStringLiteral("Und \"Drucken\", druckt")));
     EXPECT_TRUE(
         HelpTexts::topic(1, HelpCaptions{}).text.startsWith(QStringLiteral("Geben Sie in den 6 Feldern bei \"\" die")));
+}
+
+// The help for the prize classes, the draw history and the archive check: information boxes titled
+// like their menu entries, the classes listed one to a line.
+TEST(HelpTexts, LaterTopicsAreInformationBoxesTitledLikeTheirEntries) {
+    const HelpTexts::Topic topics[] = {HelpTexts::gewinnklassen(), HelpTexts::ziehungenImportExport(),
+                                       HelpTexts::archivPruefung()};
+    QStringList captions;
+    for (const HelpTexts::Topic& topic : topics) {
+        SCOPED_TRACE(topic.caption.toStdString());
+        EXPECT_TRUE(topic.caption.startsWith(QStringLiteral("Hilfe zu")));
+        captions.append(topic.caption);
+        EXPECT_EQ(topic.box.title, topic.caption);
+        EXPECT_EQ(topic.box.icon, Message::Icon::Information);
+        EXPECT_EQ(topic.box.buttons, Message::Buttons::Ok);
+        // Short paragraphs, each a whole sentence, quotation marks in pairs.
+        const QStringList paragraphs = topic.box.text.split(QLatin1Char('\r'));
+        EXPECT_GE(paragraphs.size(), 3);
+        for (const QString& paragraph : paragraphs) {
+            EXPECT_FALSE(paragraph.isEmpty());
+            EXPECT_FALSE(paragraph.startsWith(QLatin1Char(' ')) || paragraph.endsWith(QLatin1Char(' ')))
+                << paragraph.toStdString();
+        }
+        EXPECT_EQ(topic.box.text.count(QLatin1Char('"')) % 2, 0);
+    }
+    captions.removeDuplicates();
+    EXPECT_EQ(captions.size(), 3);
+
+    const QStringList lines = topics[0].box.text.split(QLatin1Char('\r'));
+    ASSERT_GE(lines.size(), 11);
+    const char* const classes[] = {"Klasse 1: 6 Richtige + Superzahl", "Klasse 2: 6 Richtige",
+                                   "Klasse 3: 5 Richtige + Superzahl", "Klasse 4: 5 Richtige",
+                                   "Klasse 5: 4 Richtige + Superzahl", "Klasse 6: 4 Richtige",
+                                   "Klasse 7: 3 Richtige + Superzahl", "Klasse 8: 3 Richtige",
+                                   "Klasse 9: 2 Richtige + Superzahl"};
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(lines[1 + k].toStdString(), classes[k]);
+    // The header the import reads and the export writes.
+    EXPECT_TRUE(topics[1].box.text.contains(
+        QStringLiteral("\"Datum;Zahl1;Zahl2;Zahl3;Zahl4;Zahl5;Zahl6;Zusatzzahl;Superzahl;Super6;Spiel77\"")));
+    EXPECT_TRUE(topics[2].box.text.contains(QStringLiteral("07.12.1991")));
 }
 
 TEST(InfoBox, ShowsTitleVersionAndAddressesOnSevenLines) {

@@ -83,7 +83,7 @@ private:
     QList<QList<PrintLine>> printed;
     void recordingPrinter() {
         w().state().defaultPrinter().available = [] { return true; };
-        w().state().defaultPrinter().print = [this](const QList<PrintLine>& lines) {
+        w().state().defaultPrinter().print = [this](QPrinter&, const QList<PrintLine>& lines, const PrintHeader&) {
             printed.append(lines);
             return true;
         };
@@ -390,6 +390,18 @@ private slots:
         QVERIFY(t->fake().saveRequests.isEmpty());
     }
 
+    void cancellingThePrintDialogPrintsNothing() {
+        t->storeTips({tipNumber(1), tipNumber(2)});
+        t->create();
+        recordingPrinter();
+        t->fake().printDialog = [](QPrinter&, int) { return false; };
+        t->prompt().answerYes();
+        button("cmd_Print")->click();
+        QCOMPARE(t->fake().printDialogPageCounts, QList<int>{1});
+        QVERIFY(printed.isEmpty());
+        QVERIFY(t->fake().saveRequests.isEmpty());
+    }
+
     void printsTheShownListInItsOrder() {
         t->storeTips({tipNumber(1), tipNumber(3), tipNumber(0), tipNumber(2)});
         t->create();
@@ -414,12 +426,16 @@ private slots:
         t->create();
         const QString pdf = path("druck.pdf");
         w().state().defaultPrinter().available = [] { return true; };
-        w().state().defaultPrinter().print = [&](const QList<PrintLine>& lines) {
-            printed.append(lines);
-            QPrinter printer(QPrinter::HighResolution);
+        // The dialog sends the job into a PDF file, as "Drucken in Datei" does.
+        t->fake().printDialog = [&](QPrinter& printer, int) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            return TipPrinter::paint(printer, lines);
+            return true;
+        };
+        w().state().defaultPrinter().print = [&](QPrinter& printer, const QList<PrintLine>& lines,
+                                                 const PrintHeader& header) {
+            printed.append(lines);
+            return TipPrinter::print(printer, lines, header);
         };
         t->prompt().answerYes();
 
@@ -439,7 +455,7 @@ private slots:
         t->storeTips(tips);
         t->create();
         w().state().defaultPrinter().available = [] { return false; };
-        w().state().defaultPrinter().print = [this](const QList<PrintLine>& lines) {
+        w().state().defaultPrinter().print = [this](QPrinter&, const QList<PrintLine>& lines, const PrintHeader&) {
             printed.append(lines);
             return true;
         };

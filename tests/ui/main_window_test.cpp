@@ -173,7 +173,9 @@ void MainWindowTest::menusStandInOrderWithTheirCaptions() {
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Eingabeart")), QStringList({"Zahleneingabe", "Tippzettel"}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menü(2)")),
              QStringList({"Hilfe zu \"Meine Tipp´s\"", "Hilfe zu \"Ziehung\"", "Hilfe zum speichern und laden",
-                          "Hilfe zum Ziehungsarchiv", "Tipp ändern", "-", "Info über..."}));
+                          "Hilfe zum Ziehungsarchiv", "Tipp ändern", "Hilfe zu den Gewinnklassen",
+                          "Hilfe zum Import und Export der Ziehungen", "Hilfe zur Prüfung gegen das Archiv", "-",
+                          "Info über..."}));
     QCOMPARE(actionTexts(w.findChild<QMenu*>("Menü_sonstiges")),
              QStringList({"Zahlenstatistik", "Gewinnklassen (seit 2013)…", "Tipps gegen das Archiv prüfen…", "Internet",
                           "-", "Warnen, wenn Ziehungsarchiv kein Samstag oder Mittwoch ist"}));

@@ -380,7 +380,8 @@ private:
     void start() {
         m_window = std::make_unique<MainWindow>(m_test.store(), m_prompt, m_test.platform());
         m_window->state().defaultPrinter().available = [] { return true; };
-        m_window->state().defaultPrinter().print = [this](const QList<PrintLine>& lines) {
+        m_window->state().defaultPrinter().print = [this](QPrinter&, const QList<PrintLine>& lines,
+                                                          const PrintHeader&) {
             m_printed.append(lines);
             return true;
         };
@@ -1441,13 +1442,18 @@ private:
             return;
         }
         window->cmd_Refresh2->click();
-        // Every stored value from 1 to 49 counts, the Zusatzzahl and the Superzahl included.
+        // The six numbers and the Zusatzzahl count from 1 to 49; the Superzahl only in its own row,
+        // for the draws from 07.12.1991 on.
         std::array<int, 50> counts{};
-        for (const StoredDraw& draw : std::as_const(m_expected.archive)) {
-            for (qint64 value : draw.zahlen) {
+        std::array<int, 10> superzahlen{};
+        for (auto it = m_expected.archive.cbegin(); it != m_expected.archive.cend(); ++it) {
+            for (int i = 0; i < 7; ++i) {
+                const qint64 value = it->zahlen[size_t(i)];
                 if (value >= 1 && value <= 49)
                     ++counts[value];
             }
+            if (it.key() >= QDate(1991, 12, 7) && it->zahlen[7] >= 0 && it->zahlen[7] <= 9)
+                ++superzahlen[size_t(it->zahlen[7])];
         }
         for (int n = 1; n <= 49; ++n) {
             if (window->model()->count(n) != counts[n])
@@ -1455,6 +1461,13 @@ private:
                          .arg(n)
                          .arg(window->model()->count(n))
                          .arg(counts[n]));
+        }
+        for (int d = 0; d < 10; ++d) {
+            if (window->SZ_Wert[size_t(d)]->text() != QString::number(superzahlen[size_t(d)]))
+                fail(QStringLiteral("the Superzahl row shows %1 for %2, the archive holds it %3 times")
+                         .arg(window->SZ_Wert[size_t(d)]->text())
+                         .arg(d)
+                         .arg(superzahlen[size_t(d)]));
         }
         const qsizetype draws = m_expected.archive.size();
         const QString status = draws == 0 ? QStringLiteral(" es konnte keine Ziehung gefunden werden")

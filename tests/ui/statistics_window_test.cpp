@@ -61,6 +61,7 @@ class StatisticsWindowTest : public QObject {
 
 private slots:
     void showsTheCountsOfTheArchive();
+    void superzahlRowCountsTheDrawsThatHaveOne();
     void emptyArchive();
     void openingAgainOnlyRaisesUntilRefresh();
     void closingUnloadsTheWindow();
@@ -84,15 +85,44 @@ void StatisticsWindowTest::showsTheCountsOfTheArchive() {
     QCOMPARE(s->findChild<QGroupBox*>(QStringLiteral("Frame2"))->title(), QStringLiteral("die 6 häufigsten Zahlen"));
     QCOMPARE(s->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), QStringLiteral("vorkommen aller Zahlen"));
 
-    QCOMPARE(s->findChild<QLabel*>(QStringLiteral("Wert(2)"))->text(), QStringLiteral("2"));
-    for (int n : {7, 8, 12, 19, 33, 45})
+    // The Superzahl 3 is no drawn 3: it counts in the row "Superzahl" only.
+    for (int n : {3, 7, 8, 12, 19, 33, 45})
         QCOMPARE(s->Wert[n - 1]->text(), QStringLiteral("1"));
-    QCOMPARE(s->Wert[0]->text(), QStringLiteral("0"));
-    QCOMPARE(places(s), (QStringList{"3 (2x)", "7 (1x)", "8 (1x)", "12 (1x)", "19 (1x)", "33 (1x)"}));
+    QCOMPARE(s->findChild<QLabel*>(QStringLiteral("Wert(0)"))->text(), QStringLiteral("0"));
+    QCOMPARE(places(s), (QStringList{"3 (1x)", "7 (1x)", "8 (1x)", "12 (1x)", "19 (1x)", "33 (1x)"}));
+    QCOMPARE(s->findChild<QLabel*>(QStringLiteral("Label_Superzahl"))->text(), QStringLiteral("Superzahl"));
+    for (int d = 0; d < 10; ++d) {
+        QCOMPARE(s->findChild<QLabel*>(QStringLiteral("Label4(%1)").arg(d))->text(), QString::number(d));
+        QCOMPARE(s->findChild<QLabel*>(QStringLiteral("SZ_Wert(%1)").arg(d))->text(), QString::number(d == 3 ? 1 : 0));
+    }
     QCOMPARE(s->findChild<QLabel*>(QStringLiteral("txt_Ziehungen"))->text(),
              QStringLiteral(" eine Ziehungen wurden gefunden und ausgewertet"));
-    QCOMPARE(s->model()->count(3), 2);
+    QCOMPARE(s->model()->count(3), 1);
     QVERIFY(t.prompt().shown().isEmpty());
+}
+
+void StatisticsWindowTest::superzahlRowCountsTheDrawsThatHaveOne() {
+    TestWindow t;
+    // The first draw with a Superzahl was on 07.12.1991; the 0 stored before it is no Superzahl.
+    writeArchive(recordBytes(QDate(1991, 11, 30), {10, 11, 12, 13, 14, 15, 16, 0}) +
+                 recordBytes(QDate(1991, 12, 7), {10, 11, 12, 13, 14, 15, 16, 0}) +
+                 recordBytes(Saturday, {10, 11, 12, 13, 14, 15, 0, 0}) +
+                 recordBytes(Saturday.addDays(4), {10, 11, 12, 13, 14, 15, 0, 9}));
+    MainWindow& w = t.create();
+    StatisticsWindow* s = open(w);
+    QVERIFY(s);
+    QStringList row;
+    for (const QLabel* value : s->SZ_Wert)
+        row.append(value->text());
+    QCOMPARE(row, (QStringList{"2", "0", "0", "0", "0", "0", "0", "0", "0", "1"}));
+    QVERIFY(s->Label_Superzahl->toolTip().contains(QStringLiteral("3 Ziehungen")));
+    QCOMPARE(s->Wert[8]->text(), QStringLiteral("0"));
+    QCOMPARE(s->Wert[15]->text(), QStringLiteral("2"));
+
+    writeArchive(QByteArray());
+    QTest::mouseClick(s->cmd_Refresh2, Qt::LeftButton);
+    QCOMPARE(s->SZ_Wert[0]->text(), QStringLiteral("0"));
+    QCOMPARE(s->SZ_Wert[9]->text(), QStringLiteral("0"));
 }
 
 void StatisticsWindowTest::emptyArchive() {
@@ -182,7 +212,7 @@ void StatisticsWindowTest::deletingAsksAndEmptiesTheArchive() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), stored);
     file.close();
-    QCOMPARE(s->Wert[2]->text(), QStringLiteral("2"));
+    QCOMPARE(s->Wert[2]->text(), QStringLiteral("1"));
 
     t.prompt().answerYes();
     t.prompt().answerOk();

@@ -57,6 +57,11 @@ Platform TestWindow::platform() {
         return value;
     };
     p.beep = [fake] { ++fake->beeps; };
+    p.choosePrinter = [fake](QPrinter& printer, int pageCount) {
+        fake->printDialogPageCounts.append(pageCount);
+        // Without a scripted answer the user presses "Drucken" as the dialog offers it.
+        return fake->printDialog ? fake->printDialog(printer, pageCount) : true;
+    };
     return p;
 }
 

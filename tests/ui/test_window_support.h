@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,9 @@ struct FakePlatform {
     QList<FileDialogRequest> saveRequests;
     QList<QUrl> openedUrls;
     int beeps = 0;
+    // The print dialog: sets up the printer (a PDF file, pages, copies) and answers; none: cancelled.
+    std::function<bool(QPrinter&, int pageCount)> printDialog;
+    QList<int> printDialogPageCounts;
 };
 
 // A real main window on a temporary store, in a temporary working directory.

@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(ui(w).Frame_Archiv->title(), QStringLiteral("Ziehungsarchiv (5031 Datensätze)"));
         const QList<Message> shown = t.prompt().take();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, QStringLiteral("5.031 neue Ziehungen übernommen, die neueste vom Mittwoch, 22.Juli 2026."));
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("5.031 neue Ziehungen übernommen, die neueste vom Mittwoch, 22.Juli 2026."));
         QVERIFY(t.prompt().unexpected().isEmpty());
     }
 
