@@ -37,8 +37,7 @@ DrawFetcher::DrawFetcher(QObject* parent)
 
 DrawFetcher::DrawFetcher(Limits limits, QObject* parent)
     : QObject(parent)
-    , m_limits(limits)
-    , m_network(new QNetworkAccessManager(this)) {
+    , m_limits(limits) {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
         fail(DrawUpdate::Failure::Timeout,
@@ -73,6 +72,9 @@ void DrawFetcher::start(const QUrl& url) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaxRedirects);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    // Made at the first fetch: the network stack costs start-up time the window need not spend.
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
     m_reply = m_network->get(request);
     QNetworkReply* reply = m_reply;
 

@@ -5,8 +5,6 @@
 #include "app/german_date.h"
 #include "app/program.h"
 #include "app/shutdown_save.h"
-#include "info/help_texts.h"
-#include "info/version_check.h"
 #include "settings/keys.h"
 #include "settings/settings_store.h"
 #include "ui/app_state.h"
@@ -16,6 +14,7 @@
 #include "ui/control_names.h"
 #include "ui/draw_panel.h"
 #include "ui/icons.h"
+#include "ui/info_actions.h"
 #include "ui/main_menu.h"
 #include "ui/main_status_bar.h"
 #include "ui/prize_classes_window.h"
@@ -23,8 +22,6 @@
 #include "ui/statistics_window.h"
 #include "ui/system_tip_window.h"
 #include "ui/tip_panel.h"
-#include "ui/update_checker.h"
-#include "ui/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +30,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -50,6 +46,13 @@ namespace {
 
 // The designed height of the area under the menu bar, in twips.
 constexpr int ClientHeight = 5760;
+
+// Opens `window`, or brings it to the front when it is open.
+void showInFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 
 } // namespace
 
@@ -74,7 +77,8 @@ MainWindow::~MainWindow() {
 void MainWindow::buildUi() {
     setObjectName(QStringLiteral("Lotto"));
     setWindowTitle(Program::WindowCaption);
-    setWindowIcon(Icons::applicationIcon());
+    // The window shows the application's icon, set once at start: drawing it again here was most of the
+    // time building the window took.
     // The grid follows the desktop's font: everything grows with a larger one, at least as far as
     // the widest tip row of the lists needs.
     const QFontMetrics metrics(font());
@@ -107,7 +111,6 @@ void MainWindow::buildOutside() {
     m_logo->setPixmap(Icons::logo(m_logo->width(), m_logo->height()));
     m_logo->setToolTip(QStringLiteral("Klick me..."));
     m_logo->setCursor(Qt::PointingHandCursor);
-    m_logo->installEventFilter(this);
 
     m_statistik = button(central, QStringLiteral("Command1"), QStringLiteral("Zahlenstatistik"), 4770, 4950, 1650, 315);
     m_ende = button(central, QStringLiteral("cmd_Ende"), QStringLiteral("Ende"), 4770, 5295, 1650, 315);
@@ -152,16 +155,8 @@ void MainWindow::connectHandlers() {
     connect(menu.gewinnklassen, &QAction::triggered, this, &MainWindow::Gewinnklassen_Click);
     connect(menu.archivPruefen, &QAction::triggered, this, &MainWindow::Archiv_Pruefen_Click);
     connect(menu.systemtipp, &QAction::triggered, this, &MainWindow::Systemtipp_Click);
-    for (int i = 0; i < HelpTexts::TopicCount; ++i)
-        connect(menu.hilfeThemen[size_t(i)], &QAction::triggered, this, [this, i] { Menue_Hilfe_Click(i); });
-    connect(menu.info, &QAction::triggered, this, &MainWindow::Logo_Click);
-    const HelpTexts::Topic later[] = {HelpTexts::gewinnklassen(), HelpTexts::ziehungenImportExport(),
-                                      HelpTexts::archivPruefung()};
-    for (int i = 0; i < 3; ++i)
-        connect(menu.hilfeSpaeter[size_t(i)], &QAction::triggered, this,
-                [this, box = later[i].box] { m_state->prompt().show(box); });
-    connect(menu.zurWebseite, &QAction::triggered, this, &MainWindow::zurWebseite_Click);
-    connect(menu.newVersion, &QAction::triggered, this, &MainWindow::New_Version_Click);
+    new InfoActions(
+        *m_state, menu, m_logo, [this] { return m_tipPanel->captions() + m_drawPanel->captions(); }, this);
     connect(m_state.get(), &AppState::tipCountChanged, this, [this](int count) {
         m_statusBar->setPanelText(3, QStringLiteral("Tipp Einträge: ") + QString::number(count));
     });
@@ -279,15 +274,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_logo && event->type() == QEvent::MouseButtonRelease) {
-        // The logo is a picture label; a left-button release over it counts as a click.
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && m_logo->rect().contains(mouse->position().toPoint())) {
-            Logo_Click();
-            return true;
-        }
-    } else if (watched == windowHandle() &&
-               (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    if (watched == windowHandle() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         m_statusBar->showLockKeys(static_cast<QKeyEvent*>(event)->nativeModifiers());
     }
     return QMainWindow::eventFilter(watched, event);
@@ -312,9 +299,7 @@ void MainWindow::Auswertung_Click() {
                 &ArchivePanel::Ziehungen_Importieren_Click);
         connect(m_state.get(), &AppState::archiveChanged, m_statistics, &StatisticsWindow::refresh);
     }
-    m_statistics->show();
-    m_statistics->raise();
-    m_statistics->activateWindow();
+    showInFront(m_statistics);
 }
 
 void MainWindow::Gewinnklassen_Click() {
@@ -325,9 +310,7 @@ void MainWindow::Gewinnklassen_Click() {
         connect(m_state.get(), &AppState::gewinnklassenstandChanged, m_gewinnklassen, &PrizeClassesWindow::setStand);
         connect(m_state.get(), &AppState::drawChanged, m_gewinnklassen, &PrizeClassesWindow::quotenLesen);
     }
-    m_gewinnklassen->show();
-    m_gewinnklassen->raise();
-    m_gewinnklassen->activateWindow();
+    showInFront(m_gewinnklassen);
 }
 
 void MainWindow::Archiv_Pruefen_Click() {
@@ -338,9 +321,7 @@ void MainWindow::Archiv_Pruefen_Click() {
     }
     // The tips of the shown list in its order: "Tipp Nr" is the position the user sees.
     m_archiveCheck->setTips(m_state->tipLists().texts(m_state->shownView()));
-    m_archiveCheck->show();
-    m_archiveCheck->raise();
-    m_archiveCheck->activateWindow();
+    showInFront(m_archiveCheck);
 }
 
 void MainWindow::Systemtipp_Click() {
@@ -355,37 +336,7 @@ void MainWindow::Systemtipp_Click() {
             state.outdateEvaluation();
         });
     }
-    m_systemtipp->show();
-    m_systemtipp->raise();
-    m_systemtipp->activateWindow();
-}
-
-// ---------------------------------------------------------------- help, info, update check
-
-void MainWindow::Menue_Hilfe_Click(int index) {
-    const QStringList tip = m_tipPanel->captions();
-    const QStringList draw = m_drawPanel->captions();
-    const HelpCaptions captions{tip[0], tip[1], tip[2], tip[3], draw[0], draw[1], draw[2]};
-    m_state->prompt().show(HelpTexts::topic(index, captions));
-}
-
-void MainWindow::Logo_Click() {
-    m_state->prompt().show(HelpTexts::infoBox());
-}
-
-void MainWindow::New_Version_Click() {
-    QString fetched;
-    {
-        WaitCursor wait;
-        fetched = UpdateChecker(m_state->updateUrl()).fetch();
-    }
-    m_state->prompt().show(VersionCheck::result(fetched));
-}
-
-void MainWindow::zurWebseite_Click() {
-    WaitCursor wait;
-    // The browser's outcome is not reported.
-    m_state->platform().openUrl(QUrl(Program::Website));
+    showInFront(m_systemtipp);
 }
 
 void MainWindow::setUpdateUrl(const QUrl& url) {

@@ -59,10 +59,6 @@ private slots:
     void Gewinnklassen_Click();
     void Archiv_Pruefen_Click();
     void Systemtipp_Click();
-    void Menue_Hilfe_Click(int index);
-    void Logo_Click();
-    void New_Version_Click();
-    void zurWebseite_Click();
 
 private:
     void buildUi();
