@@ -84,6 +84,14 @@ private:
     int m_connections = 0;
 };
 
+// The most the event loop may stand still. The sanitizers make every instruction several times
+// dearer; the limit holds for the optimised program.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 MaxStallMs = 200;
+#else
+constexpr qint64 MaxStallMs = 50;
+#endif
+
 // The longest time the event loop went without running a 5 ms timer.
 class LoopWatch {
 public:
@@ -169,7 +177,7 @@ private:
         QCOMPARE(shown[0].text, text + QStringLiteral("\rEs wurde nichts geändert."));
         QCOMPARE(shown[0].title, QStringLiteral("Ziehungen aktualisieren"));
         QCOMPARE(archive(), before);
-        QVERIFY2(longest < 50, qPrintable(QStringLiteral("event loop blocked %1 ms").arg(longest)));
+        QVERIFY2(longest < MaxStallMs, qPrintable(QStringLiteral("event loop blocked %1 ms").arg(longest)));
     }
 
 private slots:
@@ -210,7 +218,7 @@ private slots:
         QCOMPARE(OleDate::toDate(last.Datum), QDate(2026, 7, 22));
         QVERIFY(result.newest);
         QCOMPARE(result.newest->Zahlen, last.Zahlen);
-        QVERIFY2(longest < 50, qPrintable(QStringLiteral("event loop blocked %1 ms").arg(longest)));
+        QVERIFY2(longest < MaxStallMs, qPrintable(QStringLiteral("event loop blocked %1 ms").arg(longest)));
     }
 
     void archiveHoldingAllButTheLastTenGainsTen() {
@@ -232,7 +240,7 @@ private slots:
                  QStringLiteral("10 neue Ziehungen übernommen, die neueste vom Mittwoch, 22.Juli 2026."));
         QCOMPARE(archive().size(), 5031 * ArchiveRecord::Size);
         QCOMPARE(archive().left(before.size()), before);
-        QVERIFY2(longest < 50, qPrintable(QStringLiteral("event loop blocked %1 ms").arg(longest)));
+        QVERIFY2(longest < MaxStallMs, qPrintable(QStringLiteral("event loop blocked %1 ms").arg(longest)));
     }
 
     void bodyOverTwentyMebibytesIsRefused() {
