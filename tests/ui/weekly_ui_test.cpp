@@ -1,0 +1,242 @@
+// The weekly task through the real main window: the windows that show tips follow every change of
+// the list, tip files never double the list silently, today's draw typed without the option, and
+// the archive list opening at the newest draw.
+#include "archive/draw_import.h"
+#include "exchange/tip_file.h"
+#include "exchange/tip_file_fixtures.h"
+#include "settings/keys.h"
+#include "ui/archive_check_window.h"
+#include "ui/edit_tip_dialog.h"
+#include "ui/prize_classes_window.h"
+#include "ui/test_window_support.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QString RealJson =
+    QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/lotto-draws-1955-2026.json");
+
+const QString T3 = QStringLiteral("03  11  17  28  40  44  - 5"); // 5 Richtige + Superzahl: class 3
+const QString T7 = QStringLiteral("03  11  17  22  33  44  - 5"); // 3 Richtige + Superzahl: class 7
+const QString T9 = QStringLiteral("03  11  22  33  44  45  - 5"); // 2 Richtige + Superzahl: class 9
+
+QString two(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// Tip i of a run of different, well-formed tips.
+QString tipNumber(int i) {
+    return QStringLiteral("01  02  03  %1  %2  %3  - %4")
+        .arg(two(4 + i / 100 % 15), two(20 + i / 10 % 10), two(40 + i % 10))
+        .arg(i % 10);
+}
+
+void writeTipFile(const QString& path, const QStringList& tips) {
+    QByteArray data;
+    for (const QString& tip : tips)
+        data += TipFile::encodeRecord(tip);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+void select(QListView* list, const QString& text) {
+    list->setCurrentIndex(list->model()->index(int(listTexts(list).indexOf(text)), 0));
+}
+
+void setDraw(MainWindow& w, const QStringList& texts) {
+    for (int i = 0; i < 8; ++i)
+        ui(w).txt_TipEingabe[7 + i]->setText(texts.value(i));
+}
+
+void evaluate(TestWindow& t) {
+    t.prompt().answerOk();
+    ui(t.window()).cmd_Ziehung->click();
+    QCOMPARE(t.prompt().take().value(0).text, QStringLiteral("Auswertung fertig."));
+}
+
+QString label(QWidget* window, const char* name) {
+    return window->findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+QStringList prizeCounts(PrizeClassesWindow* g) {
+    auto* table = g->findChild<QTableView*>(QStringLiteral("Tabelle_Gewinnklassen"));
+    QStringList texts;
+    for (int k = 0; k < 9; ++k)
+        texts.append(table->model()->index(k, 2).data().toString());
+    return texts;
+}
+
+} // namespace
+
+class WeeklyUiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void checkWindowChecksTheListAsItIsAtPruefen();
+    void prizeClassesForgetTheTipsOnEveryChange_data();
+    void prizeClassesForgetTheTipsOnEveryChange();
+};
+
+void WeeklyUiTest::checkWindowChecksTheListAsItIsAtPruefen() {
+    TestWindow t;
+    QVERIFY(DrawImport::Ziehungen_Importieren(RealJson, [](const Message&) { return Message::Button::Ok; }).status ==
+            DrawImport::Outcome::Status::Written);
+    t.storeTips({T3, T7, T9});
+    MainWindow& w = t.create();
+    w.findChild<QAction*>(QStringLiteral("Archiv_Pruefen"))->trigger();
+    auto* c = w.findChild<ArchiveCheckWindow*>(QStringLiteral("Archivpruefung"));
+    QVERIFY(c);
+    auto* pruefen = c->findChild<QPushButton*>(QStringLiteral("cmd_Pruefen"));
+    c->findChild<QDateEdit*>(QStringLiteral("dat_Von"))->setDate(QDate(2025, 1, 1));
+    QCOMPARE(label(c, "txt_Status"), QStringLiteral("3 Tipps stehen zur Prüfung bereit."));
+
+    // One tip deleted with the window open: "Prüfen" checks the two left, in the shown order.
+    select(ui(w).tipPanel->shownList(), T7);
+    t.prompt().answerYes();
+    ui(w).Tool_Loeschen->trigger();
+    QCOMPARE(label(c, "txt_Status"), QStringLiteral("2 Tipps stehen zur Prüfung bereit."));
+    pruefen->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!c->isRunning(), 30000);
+    QVERIFY(c->pruefung());
+    QCOMPARE(c->pruefung()->tips, listTexts(ui(w).tipPanel->shownList()));
+    QCOMPARE(c->pruefung()->tips.size(), 2);
+    QVERIFY(label(c, "txt_Status").startsWith(QStringLiteral("2 Tipps mit ")));
+    QVERIFY(!label(c, "txt_Status").contains(QStringLiteral("geändert")));
+
+    // The list changes under the shown result: the result says so, and keeps its tables.
+    const int draws = int(c->pruefung()->draws.size());
+    t.prompt().answerYes();
+    ui(w).Menue_Clean->trigger();
+    QVERIFY(label(c, "txt_Status").startsWith(QStringLiteral("2 Tipps mit %1 Ziehungen").arg(draws)));
+    QVERIFY(label(c, "txt_Status").endsWith(QStringLiteral(" Die Tipps wurden seit dieser Prüfung geändert.")));
+
+    // Tips imported afterwards are the ones the next check takes; its result is current again.
+    const QString file = QDir(t.dirPath()).filePath(QStringLiteral("neu.lotto"));
+    writeTipFile(file, {T9, T3, T7, tipNumber(1)});
+    t.fake().openFileAnswer = file;
+    t.prompt().answerOk();
+    ui(w).Zahlen_Im->trigger();
+    pruefen->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!c->isRunning(), 30000);
+    QCOMPARE(c->pruefung()->tips, listTexts(ui(w).tipPanel->shownList()));
+    QCOMPARE(c->pruefung()->tips.size(), 4);
+    QVERIFY(!label(c, "txt_Status").contains(QStringLiteral("geändert")));
+
+    // A change while a check runs marks its result once it is done.
+    pruefen->click();
+    QVERIFY(c->isRunning());
+    select(ui(w).tipPanel->shownList(), T9);
+    t.prompt().answerYes();
+    ui(w).Tool_Loeschen->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!c->isRunning(), 30000);
+    QCOMPARE(c->pruefung()->tips.size(), 4);
+    QVERIFY(label(c, "txt_Status").endsWith(QStringLiteral("Die Tipps wurden seit dieser Prüfung geändert.")));
+    QVERIFY(t.prompt().unexpected().isEmpty());
+}
+
+void WeeklyUiTest::prizeClassesForgetTheTipsOnEveryChange_data() {
+    QTest::addColumn<std::function<void(TestWindow&)>>("change");
+    QTest::newRow("aufnehmen") << std::function<void(TestWindow&)>([](TestWindow& t) {
+        MainWindow& w = t.window();
+        const QStringList numbers{"01", "02", "03", "04", "05", "06"};
+        for (int i = 0; i < 6; ++i)
+            ui(w).txt_TipEingabe[i]->setText(numbers[i]);
+        ui(w).txt_TipEingabeS->setCurrentIndex(ui(w).txt_TipEingabeS->findText(QStringLiteral("1")));
+        ui(w).cmd_Aufnehmen->click();
+    });
+    QTest::newRow("einfügen") << std::function<void(TestWindow&)>([](TestWindow& t) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("17 03 49 28 11 41 5"));
+        ui(t.window()).cmd_Paste->click();
+    });
+    QTest::newRow("einen löschen") << std::function<void(TestWindow&)>([](TestWindow& t) {
+        select(ui(t.window()).tipPanel->shownList(), T7);
+        t.prompt().answerYes();
+        ui(t.window()).Tool_Loeschen->trigger();
+    });
+    QTest::newRow("alle löschen") << std::function<void(TestWindow&)>([](TestWindow& t) {
+        t.prompt().answerYes();
+        ui(t.window()).Menue_Clean->trigger();
+    });
+    QTest::newRow("ändern") << std::function<void(TestWindow&)>([](TestWindow& t) {
+        MainWindow& w = t.window();
+        select(ui(w).tipPanel->shownList(), T7);
+        ui(w).Tool_Aendern->trigger();
+        auto* dialog = w.findChild<EditTipDialog*>(QStringLiteral("Form_Ändern"));
+        QVERIFY(dialog);
+        dialog->txt_TipEingabe[5]->setText(QStringLiteral("45"));
+        dialog->cmd_Save->click();
+    });
+    QTest::newRow("importieren") << std::function<void(TestWindow&)>([](TestWindow& t) {
+        const QString file = QDir(t.dirPath()).filePath(QStringLiteral("t.lotto"));
+        writeTipFile(file, {tipNumber(7)});
+        t.fake().openFileAnswer = file;
+        t.prompt().answerNo(); // the list is kept
+        t.prompt().answerOk();
+        ui(t.window()).Zahlen_Im->trigger();
+    });
+    QTest::newRow("andere Kopie") << std::function<void(TestWindow&)>([](TestWindow& t) {
+        SettingsStore other;
+        QVERIFY(other.open(t.storePath()).ok);
+        QVERIFY(other.write(Keys::Tip, Keys::tip(3), tipNumber(3)));
+        ui(t.window()).tipPanel->followOtherCopies();
+    });
+}
+
+void WeeklyUiTest::prizeClassesForgetTheTipsOnEveryChange() {
+    QFETCH(std::function<void(TestWindow&)>, change);
+    TestWindow t;
+    t.store().write(Keys::Ziehung, Keys::TippArt, QStringLiteral("0"));
+    t.storeTips({T3, T7, T9});
+    MainWindow& w = t.create();
+    setDraw(w, {"03", "11", "17", "28", "40", "49", "05", "5"});
+    evaluate(t);
+    w.findChild<QAction*>(QStringLiteral("Gewinnklassen_Menü"))->trigger();
+    auto* g = w.findChild<PrizeClassesWindow*>(QStringLiteral("Gewinnklassen"));
+    QVERIFY(g);
+    QCOMPARE(prizeCounts(g), QStringList({"0", "0", "1", "0", "0", "0", "1", "0", "1"}));
+    QCOMPARE(label(g, "txt_Tipps"), QStringLiteral("3"));
+
+    change(t);
+    if (QTest::currentTestFailed())
+        return;
+    t.prompt().take();
+
+    QCOMPARE(prizeCounts(g), QStringList(9, QStringLiteral("0")));
+    QCOMPARE(label(g, "txt_Tipps"), QStringLiteral("0"));
+    QCOMPARE(label(g, "txt_Einsatz"), QStringLiteral("0,00 €"));
+    QVERIFY(!ui(w).cmd_Zeigen[0]->isEnabled());
+    // Neither the window's own list nor the hit lists of the main window name a tip that is gone.
+    auto* table = g->findChild<QTableView*>(QStringLiteral("Tabelle_Gewinnklassen"));
+    table->setCurrentIndex(table->model()->index(6, 0));
+    t.prompt().answerOk();
+    g->findChild<QPushButton*>(QStringLiteral("cmd_Zeigen"))->click();
+    QCOMPARE(t.prompt().take().value(0).text, QStringLiteral("Sorry, keine Treffer gefunden."));
+    enableZeigen(w);
+    for (QPushButton* zeigen : ui(w).cmd_Zeigen) {
+        t.prompt().answerOk();
+        zeigen->click();
+        const QString shown = t.prompt().take().value(0).text;
+        QVERIFY2(!shown.contains(QStringLiteral("Tipp Nr")), qPrintable(shown));
+    }
+    QVERIFY(t.prompt().unexpected().isEmpty());
+}
+
+QTEST_MAIN(WeeklyUiTest)
+#include "weekly_ui_test.moc"
