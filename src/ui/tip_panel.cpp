@@ -651,12 +651,18 @@ void TipPanel::Zahlen_Im_Click() {
     if (fileName.isEmpty())
         return;
 
+    // An updated file of a syndicate holds the tips listed before: taking them again would count
+    // every win and the stake twice.
+    bool skipListed = false;
+    if (const int listed = DateiTools::alreadyListed(fileName, tips); listed > 0)
+        skipListed = prompt.show(DateiTools::skipListedQuestion(listed)) == Message::Button::Yes;
+
     const int anhaengen = tips.count() == 0 ? 0 : 1;
     DateiTools::ImportResult result;
     {
         WaitCursor wait;
         result = DateiTools::Tips_Importieren(m_state.store(), tips, fileName, anhaengen, m_state.capacity(),
-                                              m_tauschen->isChecked());
+                                              m_tauschen->isChecked(), skipListed);
     }
     for (const Message& message : std::as_const(result.beforeRefresh))
         prompt.show(message);

@@ -2,6 +2,7 @@
 // the list, tip files never double the list silently, today's draw typed without the option, and
 // the archive list opening at the newest draw.
 #include "archive/draw_import.h"
+#include "exchange/datei_tools.h"
 #include "exchange/tip_file.h"
 #include "exchange/tip_file_fixtures.h"
 #include "settings/keys.h"
@@ -92,6 +93,7 @@ private slots:
     void checkWindowChecksTheListAsItIsAtPruefen();
     void prizeClassesForgetTheTipsOnEveryChange_data();
     void prizeClassesForgetTheTipsOnEveryChange();
+    void tipFileImportedTwiceAndAtTheLimit();
 };
 
 void WeeklyUiTest::checkWindowChecksTheListAsItIsAtPruefen() {
@@ -235,6 +237,66 @@ void WeeklyUiTest::prizeClassesForgetTheTipsOnEveryChange() {
         const QString shown = t.prompt().take().value(0).text;
         QVERIFY2(!shown.contains(QStringLiteral("Tipp Nr")), qPrintable(shown));
     }
+    QVERIFY(t.prompt().unexpected().isEmpty());
+}
+
+void WeeklyUiTest::tipFileImportedTwiceAndAtTheLimit() {
+    TestWindow t;
+    MainWindow& w = t.create();
+    w.state().capacity().setGrenze(100);
+    QStringList first;
+    for (int i = 0; i < 60; ++i)
+        first.append(tipNumber(i));
+    const QString file = QDir(t.dirPath()).filePath(QStringLiteral("runde.lotto"));
+    writeTipFile(file, first);
+    t.fake().openFileAnswer = file;
+    t.prompt().answerOk();
+    ui(w).Zahlen_Im->trigger();
+    QCOMPARE(t.prompt().take().value(0).text, QStringLiteral("Fertig.\r60 Datensätze wurden geladen."));
+
+    // The updated file again, the list kept: the listed tips are skipped unless the user says no.
+    QStringList updated = first;
+    for (int i = 60; i < 70; ++i)
+        updated.append(tipNumber(i));
+    writeTipFile(file, updated);
+    t.prompt().answerNo(); // not emptied first
+    t.prompt().answer(DateiTools::skipListedQuestion(60).defaultButton);
+    t.prompt().answerOk();
+    ui(w).Zahlen_Im->trigger();
+    QList<Message> shown = t.prompt().take();
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[1], DateiTools::skipListedQuestion(60));
+    QCOMPARE(shown[1].defaultButton, Message::Button::Yes);
+    QVERIFY(shown[1].text.startsWith(QStringLiteral("60 Tipps der Datei stehen bereits in der Liste.")));
+    QCOMPARE(shown[2].text, QStringLiteral("Fertig.\r10 Datensätze wurden geladen.\r"
+                                           "Übersprungen, weil bereits in der Liste: 60"));
+    QCOMPARE(t.store().count(Keys::Tip), 70);
+    QCOMPARE(w.statusPanelText(3), QStringLiteral("Tipp Einträge: 70"));
+
+    // More than fits: "Liste ist voll" and how many were left out; the listed ones taken again on "Nein".
+    t.prompt().answerNo();
+    t.prompt().answerNo();
+    t.prompt().answerOk();
+    t.prompt().answerOk();
+    ui(w).Zahlen_Im->trigger();
+    shown = t.prompt().take();
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown[2].text, QStringLiteral("Liste ist voll, kann keine weiteren Tips aufnehmen."));
+    QCOMPARE(shown[3].text,
+             QStringLiteral("Fertig.\r30 Datensätze wurden geladen.\rNicht geladen, weil die Liste voll ist: 40"));
+    QCOMPARE(t.store().count(Keys::Tip), 100);
+
+    // Exactly as many new tips as there is room for: no word of a full list.
+    t.prompt().answerYes();
+    t.prompt().answerYes(); // "alle löschen"
+    writeTipFile(file, first);
+    w.state().capacity().setGrenze(60);
+    t.prompt().answerOk();
+    ui(w).Zahlen_Im->trigger();
+    shown = t.prompt().take();
+    QCOMPARE(shown.last().text, QStringLiteral("Fertig.\r60 Datensätze wurden geladen."));
+    for (const Message& m : std::as_const(shown))
+        QVERIFY(!m.text.startsWith(QStringLiteral("Liste ist voll")));
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
