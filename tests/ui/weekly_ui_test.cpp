@@ -1,7 +1,9 @@
 // The weekly task through the real main window: the windows that show tips follow every change of
 // the list, tip files never double the list silently, today's draw typed without the option, and
 // the archive list opening at the newest draw.
+#include "app/conversion.h"
 #include "archive/draw_import.h"
+#include "draw/draw_fields.h"
 #include "exchange/datei_tools.h"
 #include "exchange/tip_file.h"
 #include "exchange/tip_file_fixtures.h"
@@ -94,6 +96,7 @@ private slots:
     void prizeClassesForgetTheTipsOnEveryChange_data();
     void prizeClassesForgetTheTipsOnEveryChange();
     void tipFileImportedTwiceAndAtTheLimit();
+    void todaysDrawWithoutTheOptionOffersTodaysRules();
 };
 
 void WeeklyUiTest::checkWindowChecksTheListAsItIsAtPruefen() {
@@ -297,6 +300,53 @@ void WeeklyUiTest::tipFileImportedTwiceAndAtTheLimit() {
     QCOMPARE(shown.last().text, QStringLiteral("Fertig.\r60 Datensätze wurden geladen."));
     for (const Message& m : std::as_const(shown))
         QVERIFY(!m.text.startsWith(QStringLiteral("Liste ist voll")));
+    QVERIFY(t.prompt().unexpected().isEmpty());
+}
+
+void WeeklyUiTest::todaysDrawWithoutTheOptionOffersTodaysRules() {
+    TestWindow t;
+    t.storeTips({T3, T7, T9});
+    MainWindow& w = t.create();
+    auto* option = w.findChild<QAction*>(QStringLiteral("Ohne_Zusatzzahl"));
+    QVERIFY(!option->isChecked());
+    const QString missing = QStringLiteral("Es fehlen noch Zahlen bei der Ziehung.");
+
+    // Another number missing, or a doubled one besides the missing Zusatzzahl: today's message, no question.
+    setDraw(w, {"03", "11", "17", "28", "", "49", "", "5"});
+    t.prompt().answerOk();
+    ui(w).cmd_Ziehung->click();
+    QCOMPARE(t.prompt().take().value(0).text, missing);
+    setDraw(w, {"03", "11", "17", "28", "28", "49", "", "5"});
+    t.prompt().answerOk();
+    ui(w).cmd_Ziehung->click();
+    QList<Message> shown = t.prompt().take();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0] != DrawFields::heutigeRegelnFrage());
+
+    // Only the Zusatzzahl missing: "Nein" changes nothing.
+    setDraw(w, {"03", "11", "17", "28", "40", "49", "", "5"});
+    t.prompt().answerNo();
+    ui(w).cmd_Ziehung->click();
+    QCOMPARE(t.prompt().take(), QList<Message>{DrawFields::heutigeRegelnFrage()});
+    QVERIFY(!option->isChecked());
+    QVERIFY(!t.store().contains(Keys::Tolls, Keys::OhneZusatzzahl) ||
+            t.store().read(Keys::Tolls, Keys::OhneZusatzzahl) == Conversion::fromBoolean(false));
+    QCOMPARE(w.state().trefferlisten().klassenCounts, (std::array<int, 9>{}));
+
+    // "Ja": the option goes on and is stored, and the evaluation runs.
+    t.prompt().answerYes();
+    t.prompt().answerOk();
+    ui(w).cmd_Ziehung->click();
+    shown = t.prompt().take();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0], DrawFields::heutigeRegelnFrage());
+    QCOMPARE(shown[0].defaultButton, Message::Button::Yes);
+    QVERIFY(shown[0].text.contains(QStringLiteral("04.05.2013")));
+    QCOMPARE(shown[1].text, QStringLiteral("Auswertung fertig."));
+    QVERIFY(option->isChecked());
+    QVERIFY(!ui(w).txt_TipEingabe[13]->isEnabled());
+    QCOMPARE(t.store().read(Keys::Tolls, Keys::OhneZusatzzahl), Conversion::fromBoolean(true));
+    QCOMPARE(w.state().trefferlisten().klassenCounts, (std::array<int, 9>{0, 0, 1, 0, 0, 0, 1, 0, 1}));
     QVERIFY(t.prompt().unexpected().isEmpty());
 }
 
