@@ -97,6 +97,7 @@ private slots:
     void prizeClassesForgetTheTipsOnEveryChange();
     void tipFileImportedTwiceAndAtTheLimit();
     void todaysDrawWithoutTheOptionOffersTodaysRules();
+    void archiveListOpensAtTheNewestDraw();
 };
 
 void WeeklyUiTest::checkWindowChecksTheListAsItIsAtPruefen() {
@@ -348,6 +349,38 @@ void WeeklyUiTest::todaysDrawWithoutTheOptionOffersTodaysRules() {
     QCOMPARE(t.store().read(Keys::Tolls, Keys::OhneZusatzzahl), Conversion::fromBoolean(true));
     QCOMPARE(w.state().trefferlisten().klassenCounts, (std::array<int, 9>{0, 0, 1, 0, 0, 0, 1, 0, 1}));
     QVERIFY(t.prompt().unexpected().isEmpty());
+}
+
+void WeeklyUiTest::archiveListOpensAtTheNewestDraw() {
+    const auto expectNewestShown = [](MainWindow& w) {
+        QListView* list = ui(w).alle_Ziehungen;
+        QTRY_VERIFY(list->currentIndex().isValid());
+        QVERIFY2(list->currentIndex().data().toString().contains(QStringLiteral("22. Juli 2026")),
+                 qPrintable(list->currentIndex().data().toString()));
+        QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+        QVERIFY(list->indexAt(QPoint(2, 2)).row() > 0);
+    };
+
+    // At start, the frame opened only afterwards.
+    TestWindow t;
+    QVERIFY(DrawImport::Ziehungen_Importieren(RealJson, [](const Message&) { return Message::Button::Ok; }).status ==
+            DrawImport::Outcome::Status::Written);
+    MainWindow& w = t.create();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ui(w).cmd_More->click();
+    expectNewestShown(w);
+
+    // After an import into an empty archive.
+    TestWindow fresh;
+    MainWindow& v = fresh.create();
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    ui(v).cmd_More->click();
+    fresh.fake().openFileAnswer = RealJson;
+    fresh.prompt().answerOk();
+    v.findChild<QAction*>(QStringLiteral("Ziehungen_Importieren"))->trigger();
+    expectNewestShown(v);
 }
 
 QTEST_MAIN(WeeklyUiTest)
