@@ -6,6 +6,21 @@
 
 namespace DrawFields {
 
+bool nurZusatzzahlFehlt(const Texts& fields) {
+    return fields[6].trimmed().isEmpty() && !Ziehung_Pruefen(fields, false).ok() && Ziehung_Pruefen(fields, true).ok();
+}
+
+Message heutigeRegelnFrage() {
+    const QChar cr = QLatin1Char('\r');
+    return Message::question(
+        QStringLiteral("Bei der Ziehung fehlt nur die Zusatzzahl.") + cr + cr +
+            QStringLiteral("Seit der Ziehung vom 04.05.2013 wird beim Lotto 6 aus 49 keine Zusatzzahl mehr gezogen.") +
+            cr +
+            QStringLiteral("Soll die Option \"Ziehung ohne Zusatzzahl (Regeln seit 2013)\" eingeschaltet und die "
+                           "Ziehung ausgewertet werden?"),
+        QStringLiteral("Ziehung ohne Zusatzzahl"), Message::Icon::Question, Message::Button::Yes);
+}
+
 Check Ziehung_Pruefen(const Texts& fields, bool ohneZusatzzahl) {
     Check check{fields, std::nullopt};
     Texts& f = check.fields;

@@ -32,6 +32,12 @@ struct Check {
 // not compared.
 Check Ziehung_Pruefen(const Texts& fields, bool ohneZusatzzahl = false);
 
+// True when, by the old rules, the Zusatzzahl is all the draw lacks: it is empty and the draw
+// passes by today's rules. Draws since 04.05.2013 have no Zusatzzahl.
+bool nurZusatzzahlFehlt(const Texts& fields);
+// Offers to switch to today's rules when nurZusatzzahlFehlt; "Ja" is the default.
+Message heutigeRegelnFrage();
+
 // Writes the eight field texts under "LottoZiehung" / "Zahl0" … "Zahl7"; the quotes kept for
 // another draw are removed with them.
 void Ziehung_Merken(SettingsStore& store, const Texts& fields);

@@ -8,6 +8,7 @@
 #include "tips/tip_lists.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <vector>
@@ -73,7 +74,55 @@ private:
     size_t m_next = 0;
 };
 
+// The tips of a list with how often each stands there; taking one uses one of them up.
+class ListedTips {
+public:
+    explicit ListedTips(const QStringList& tips) {
+        for (const QString& tip : tips)
+            ++m_counts[tip];
+    }
+    bool take(const QString& tip) {
+        const auto it = m_counts.find(tip);
+        if (it == m_counts.end() || it.value() == 0)
+            return false;
+        --it.value();
+        return true;
+    }
+
+private:
+    QHash<QString, int> m_counts;
+};
+
+QString tipsCount(int count) {
+    return count == 1 ? QStringLiteral("1 Tipp") : QString::number(count) + QStringLiteral(" Tipps");
+}
+
 } // namespace
+
+int alreadyListed(const QString& fileName, const TipLists& lists) {
+    TipFileReader reader;
+    if (lists.count() == 0 || !reader.open(fileName))
+        return 0;
+    ListedTips listed(lists.internal());
+    int count = 0;
+    while (const auto field = reader.next()) {
+        if (!TipFile::isTipRecord(*field))
+            break;
+        if (listed.take(TipFile::trimBlanks(*field)))
+            ++count;
+    }
+    return count;
+}
+
+Message skipListedQuestion(int count) {
+    return Message::question(
+        tipsCount(count) + (count == 1 ? QStringLiteral(" der Datei steht") : QStringLiteral(" der Datei stehen")) +
+            QStringLiteral(" bereits in der Liste.") + CR +
+            QStringLiteral("Sollen diese beim Laden übersprungen werden?") + CR + CR +
+            QStringLiteral("Ja: nur die neuen Tipps werden geladen.") + CR +
+            QStringLiteral("Nein: alle Tipps der Datei werden angehängt, auch die doppelten."),
+        QStringLiteral("Lottozahlen laden"), Message::Icon::Question, Message::Button::Yes);
+}
 
 Message exportImpossibleMessage() {
     return Message::info(QStringLiteral("Export nicht möglich, es sind keine Tips vorhanden."),
@@ -133,7 +182,7 @@ ExportResult Tips_Exportieren(const SettingsStore& store, const QString& fileNam
 }
 
 ImportResult Tips_Importieren(SettingsStore& store, TipLists& lists, const QString& fileName, int anhaengen,
-                              const MaxGrenzeTipps& capacity, bool tauschen) {
+                              const MaxGrenzeTipps& capacity, bool tauschen, bool skipListed) {
     ImportResult result;
     const auto restoreOrders = [&] {
         lists.Tips2_Drehen();
@@ -166,13 +215,8 @@ ImportResult Tips_Importieren(SettingsStore& store, TipLists& lists, const QStri
         std::optional<FreeTipKeys> freeKeys;
         if (anhaengen == 1)
             freeKeys.emplace(store, limit);
+        ListedTips listed(skipListed ? lists.internal() : QStringList{});
         while (true) {
-            if (capacity.isFull(countBefore + int(taken.size()))) {
-                result.beforeRefresh.append(
-                    Message::info(QStringLiteral("Liste ist voll, kann keine weiteren Tips aufnehmen."),
-                                  QStringLiteral("Sorry"), Message::Icon::Critical));
-                break;
-            }
             const auto field = reader.next();
             if (!field)
                 break;
@@ -181,6 +225,15 @@ ImportResult Tips_Importieren(SettingsStore& store, TipLists& lists, const QStri
                 break;
             }
             const QString tip = TipFile::trimBlanks(*field);
+            if (skipListed && listed.take(tip)) {
+                ++result.skipped;
+                continue;
+            }
+            // The rest of the file is still read: the user learns how many found no room.
+            if (capacity.isFull(countBefore + int(taken.size()))) {
+                ++result.leftOut;
+                continue;
+            }
             std::optional<int> index;
             if (anhaengen == 1)
                 index = freeKeys->take();
@@ -207,14 +260,22 @@ ImportResult Tips_Importieren(SettingsStore& store, TipLists& lists, const QStri
     }
     lists.appendAll(taken);
 
+    if (result.leftOut > 0)
+        result.beforeRefresh.append(Message::info(QStringLiteral("Liste ist voll, kann keine weiteren Tips aufnehmen."),
+                                                  QStringLiteral("Sorry"), Message::Icon::Critical));
+    QString counts;
+    if (result.skipped > 0)
+        counts += CR + QStringLiteral("Übersprungen, weil bereits in der Liste: ") + QString::number(result.skipped);
+    if (result.leftOut > 0)
+        counts += CR + QStringLiteral("Nicht geladen, weil die Liste voll ist: ") + QString::number(result.leftOut);
     if (invalid) {
         result.beforeRefresh.append(Message::info(
             QStringLiteral("Datei ist keine gültige Lottodatei !") + CR + QStringLiteral("Vorgang wird abgebrochen.") +
-                CR + CR + QString::number(result.loaded) + QStringLiteral(" Datensätze wurden geladen."),
+                CR + CR + QString::number(result.loaded) + QStringLiteral(" Datensätze wurden geladen.") + counts,
             QStringLiteral("Fehler"), Message::Icon::Critical));
     } else {
         result.afterRefresh.append(doneMessage(QStringLiteral("Fertig.") + CR + QString::number(result.loaded) +
-                                               QStringLiteral(" Datensätze wurden geladen.")));
+                                               QStringLiteral(" Datensätze wurden geladen.") + counts));
     }
     restoreOrders();
     return result;

@@ -43,9 +43,16 @@ void AppState::setEvaluation(Auswertungsergebnis ergebnis, Gewinnklassenstand st
 
 void AppState::outdateEvaluation() {
     // Once the tips change, the last evaluation is gone for the prize classes too.
+    m_trefferlisten = Auswertungsergebnis{};
     m_gewinnklassenstand = Gewinnklassenstand{};
     emit gewinnklassenstandChanged(m_gewinnklassenstand);
     emit evaluationOutdated();
+}
+
+void AppState::noteTipsChanged() {
+    countTips();
+    outdateEvaluation();
+    emit tipsChanged();
 }
 
 bool AppState::storeOption(const QString& section, const QString& key, const QString& value) {

@@ -52,6 +52,9 @@ public:
     void countTips() { emit tipCountChanged(m_tips.count()); }
     // The tips changed since the last evaluation: its hit lists and prize classes no longer apply.
     void outdateEvaluation();
+    // The tips themselves changed (added, deleted, edited, imported, another copy's changes): the
+    // count is shown again, the last evaluation goes and every window showing tips hears of it.
+    void noteTipsChanged();
 
     // Writes an option unless the store holds exactly that value already; false when it could not be stored.
     bool storeOption(const QString& section, const QString& key, const QString& value);
@@ -63,6 +66,8 @@ signals:
     void gewinnklassenstandChanged(const Gewinnklassenstand& stand);
     // Every tip was deleted.
     void allTipsDeleted();
+    // Any change of the tips, after the lists have taken it.
+    void tipsChanged();
     // lotto.sav was written.
     void archiveChanged();
     // The remembered draw changed or went: its quotes are read again.

@@ -169,10 +169,47 @@ QTableView* ArchiveCheckWindow::table(const char* name, QSortFilterProxyModel* p
     return view;
 }
 
+void ArchiveCheckWindow::setTipSource(std::function<QStringList()> source) {
+    m_tipSource = std::move(source);
+    if (!isRunning() && !m_pruefung)
+        showReady();
+}
+
 void ArchiveCheckWindow::setTips(const QStringList& tips) {
-    m_tips = tips;
-    if (!isRunning())
-        m_status->setText(QStringLiteral("%1 Tipps stehen zur Prüfung bereit.").arg(m_tips.size()));
+    setTipSource([tips] { return tips; });
+}
+
+QStringList ArchiveCheckWindow::currentTips() const {
+    return m_tipSource ? m_tipSource() : QStringList{};
+}
+
+void ArchiveCheckWindow::showReady() {
+    m_status->setText(QStringLiteral("%1 Tipps stehen zur Prüfung bereit.").arg(currentTips().size()));
+}
+
+void ArchiveCheckWindow::tipsChanged() {
+    if (isRunning()) {
+        m_tipsChangedWhileRunning = true;
+        m_tipsChangedSinceCheck = true;
+        return;
+    }
+    if (m_pruefung) {
+        m_tipsChangedSinceCheck = true;
+        showResultStatus();
+    } else {
+        showReady();
+    }
+}
+
+void ArchiveCheckWindow::showResultStatus() {
+    QString text = QStringLiteral("%1 Tipps mit %2 Ziehungen vom %3 bis %4 verglichen.")
+                       .arg(m_pruefung->tips.size())
+                       .arg(m_pruefung->draws.size())
+                       .arg(GermanDate::shortForm(m_pruefung->draws.front().date),
+                            GermanDate::shortForm(m_pruefung->draws.back().date));
+    if (m_tipsChangedSinceCheck)
+        text += QLatin1Char(' ') + QStringLiteral("Die Tipps wurden seit dieser Prüfung geändert.");
+    m_status->setText(text);
 }
 
 void ArchiveCheckWindow::readArchiveDates() {
@@ -194,7 +231,8 @@ void ArchiveCheckWindow::readArchiveDates() {
 void ArchiveCheckWindow::cmd_Pruefen_Click() {
     if (isRunning())
         return;
-    if (m_tips.isEmpty()) {
+    const QStringList tips = currentTips();
+    if (tips.isEmpty()) {
         m_prompt.show(Message::info(QStringLiteral("Es sind keine Tipps zum Prüfen vorhanden."), Title,
                                     Message::Icon::Exclamation));
         return;
@@ -205,7 +243,7 @@ void ArchiveCheckWindow::cmd_Pruefen_Click() {
         return;
     }
     auto pruefung = std::make_shared<ArchivPruefung::Pruefung>();
-    pruefung->tips = m_tips;
+    pruefung->tips = tips;
     pruefung->draws = ArchivPruefung::drawsOf(storedRecords(), m_von->date(), m_bis->date());
     if (pruefung->draws.empty()) {
         m_prompt.show(
@@ -221,6 +259,7 @@ void ArchiveCheckWindow::cmd_Pruefen_Click() {
     m_status->setText(QStringLiteral("%1 Tipps werden mit %2 Ziehungen verglichen …")
                           .arg(pruefung->tips.size())
                           .arg(pruefung->draws.size()));
+    m_tipsChangedWhileRunning = false;
     m_pruefen->setEnabled(false);
     m_abbrechen->setEnabled(true);
     m_abbrechen->setFocus();
@@ -254,11 +293,8 @@ void ArchiveCheckWindow::finish(const std::shared_ptr<ArchivPruefung::Pruefung>&
         m_hitsModel->setPruefung(pruefung);
         m_tipsModel->setPruefung(pruefung);
         m_csv->setEnabled(!pruefung->result.best.empty());
-        m_status->setText(QStringLiteral("%1 Tipps mit %2 Ziehungen vom %3 bis %4 verglichen.")
-                              .arg(pruefung->tips.size())
-                              .arg(pruefung->draws.size())
-                              .arg(GermanDate::shortForm(pruefung->draws.front().date),
-                                   GermanDate::shortForm(pruefung->draws.back().date)));
+        m_tipsChangedSinceCheck = m_tipsChangedWhileRunning;
+        showResultStatus();
     }
     emit checkEnded();
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class ArchiveCheckClassModel;
@@ -31,8 +32,13 @@ public:
     ArchiveCheckWindow(Prompt& prompt, Platform platform, QWidget* parent = nullptr);
     ~ArchiveCheckWindow() override;
 
-    // The tips to check, in the order of the shown list (their numbers count from 1).
+    // Where "Prüfen" takes the tips to check, at the moment it is clicked: in the order of the
+    // shown list (their numbers count from 1).
+    void setTipSource(std::function<QStringList()> source);
+    // A fixed list of tips to check from now on.
     void setTips(const QStringList& tips);
+    // The tips of the list changed: a shown result no longer describes them.
+    void tipsChanged();
     // Sets "von" and "bis" to the first and the last stored date.
     void readArchiveDates();
 
@@ -54,12 +60,18 @@ protected:
 
 private:
     void finish(const std::shared_ptr<ArchivPruefung::Pruefung>& pruefung);
+    QStringList currentTips() const;
+    void showReady();
+    void showResultStatus();
     void stop();
     QTableView* table(const char* name, QSortFilterProxyModel* proxy);
 
     Prompt& m_prompt;
     Platform m_platform;
-    QStringList m_tips;
+    std::function<QStringList()> m_tipSource;
+    // The tips changed since the shown check took them; since the running one took them.
+    bool m_tipsChangedSinceCheck = false;
+    bool m_tipsChangedWhileRunning = false;
 
     QDateEdit* m_von = nullptr;
     QDateEdit* m_bis = nullptr;

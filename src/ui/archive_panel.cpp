@@ -31,6 +31,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QTimer>
 
 using namespace ControlFactory;
 using Controls::indexed;
@@ -214,12 +215,32 @@ int ArchivePanel::Archiv_Auflisten() {
 
 void ArchivePanel::Frame_Archiv_Aktualisieren() {
     const int count = Archiv_Auflisten();
+    showNewestDraw();
     m_archiveFrame->setTitle(ArchiveFrame::caption(count, m_archiveRecordsInFile));
     // Told once per file length, not at every refresh of the list.
     if (m_archiveRecordsInFile > count && m_archiveRecordsInFile != m_archiveLongFileReported) {
         m_archiveLongFileReported = m_archiveRecordsInFile;
         m_state.prompt().show(ArchiveFrame::longFileMessage(count, m_archiveRecordsInFile));
     }
+}
+
+void ArchivePanel::showNewestDraw() {
+    int newest = -1;
+    for (int row = 0; row < m_archiveDates.size(); ++row) {
+        const QDate date = m_archiveDates[row];
+        if (date.isValid() && (newest < 0 || date >= m_archiveDates[newest]))
+            newest = row;
+    }
+    if (newest < 0)
+        return;
+    const QModelIndex index = m_listModel->index(newest, 0);
+    m_list->setCurrentIndex(index);
+    m_list->scrollTo(index);
+    // A hidden or not yet laid out list scrolls once it has its rows.
+    QTimer::singleShot(0, m_list, [list = m_list, wanted = QPersistentModelIndex(index)] {
+        if (wanted.isValid())
+            list->scrollTo(wanted);
+    });
 }
 
 void ArchivePanel::alle_Ziehungen_Click(int row) {

@@ -65,6 +65,8 @@ private:
     void arrange();
     void connectHandlers();
     int Archiv_Auflisten();
+    // Selects the newest draw of the list and scrolls to it.
+    void showNewestDraw();
     void Ziehung_Laden();
     void Ziehung_Speichern();
 

@@ -262,6 +262,15 @@ void DrawPanel::txt_TipEingabe_KeyUp(int index, int keyCode) {
 }
 
 bool DrawPanel::Ziehung_Pruefen() {
+    // Today's draw typed with the option off: the missing Zusatzzahl is no dead end.
+    if (!m_state.ohneZusatzzahl() && DrawFields::nurZusatzzahlFehlt(drawTexts())) {
+        if (m_state.prompt().show(DrawFields::heutigeRegelnFrage()) != Message::Button::Yes) {
+            field(DrawFields::First + 6)->setFocus();
+            return false;
+        }
+        if (!setOhneZusatzzahl(true))
+            return false;
+    }
     const DrawFields::Check check = DrawFields::Ziehung_Pruefen(drawTexts(), m_state.ohneZusatzzahl());
     setDrawTexts(check.fields);
     if (check.ok())
@@ -283,14 +292,19 @@ void DrawPanel::Ziehung_Leeren() {
 }
 
 void DrawPanel::OhneZusatzzahl_Click() {
-    const bool on = m_menu.ohneZusatzzahl->isChecked();
+    setOhneZusatzzahl(m_menu.ohneZusatzzahl->isChecked());
+}
+
+bool DrawPanel::setOhneZusatzzahl(bool on) {
     // The check mark shows what is stored: a refused write puts it back.
     if (!m_state.store().write(Keys::Tolls, Keys::OhneZusatzzahl, Conversion::fromBoolean(on))) {
-        m_menu.ohneZusatzzahl->setChecked(!on);
-        return;
+        m_menu.ohneZusatzzahl->setChecked(m_state.ohneZusatzzahl());
+        return false;
     }
+    m_menu.ohneZusatzzahl->setChecked(on);
     m_state.setOhneZusatzzahl(on);
     zusatzzahlFeldEinrichten();
+    return true;
 }
 
 void DrawPanel::zusatzzahlFeldEinrichten() {

@@ -57,6 +57,8 @@ private:
     void setDrawTexts(const DrawFields::Texts& texts);
     void setZeigenEnabled(bool enabled);
     void resetCurrent();
+    // Stores the option "Ziehung ohne Zusatzzahl" and applies it; false when it could not be stored.
+    bool setOhneZusatzzahl(bool on);
     // While the option is on the Zusatzzahl field is empty and disabled.
     void zusatzzahlFeldEinrichten();
     EntryField* field(int index) const { return m_fields.at(size_t(index - DrawFields::First)); }

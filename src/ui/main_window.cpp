@@ -317,10 +317,13 @@ void MainWindow::Archiv_Pruefen_Click() {
     if (!m_archiveCheck) {
         m_archiveCheck = new ArchiveCheckWindow(m_state->prompt(), m_state->platform(), this);
         m_archiveCheck->setAttribute(Qt::WA_DeleteOnClose);
+        // The tips of the shown list in its order at the moment of "Prüfen": "Tipp Nr" is the
+        // position the user sees.
+        AppState& state = *m_state;
+        m_archiveCheck->setTipSource([&state] { return state.tipLists().texts(state.shownView()); });
+        connect(m_state.get(), &AppState::tipsChanged, m_archiveCheck, &ArchiveCheckWindow::tipsChanged);
         connect(m_state.get(), &AppState::archiveChanged, m_archiveCheck, &ArchiveCheckWindow::readArchiveDates);
     }
-    // The tips of the shown list in its order: "Tipp Nr" is the position the user sees.
-    m_archiveCheck->setTips(m_state->tipLists().texts(m_state->shownView()));
     showInFront(m_archiveCheck);
 }
 
@@ -331,10 +334,7 @@ void MainWindow::Systemtipp_Click() {
             state.store(), state.tipLists(), state.capacity(), state.prompt(), [&state] { return state.tauschen(); },
             this);
         m_systemtipp->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_systemtipp, &SystemTipWindow::tipsAdded, this, [&state] {
-            state.countTips();
-            state.outdateEvaluation();
-        });
+        connect(m_systemtipp, &SystemTipWindow::tipsAdded, &state, &AppState::noteTipsChanged);
     }
     showInFront(m_systemtipp);
 }

@@ -284,9 +284,8 @@ void TipPanel::followOtherCopies() {
     TipLists& tips = m_state.tipLists();
     if (!tips.followStore(m_state.store(), m_tauschen->isChecked()))
         return;
-    m_state.countTips();
     // The last evaluation was of other lists.
-    m_state.outdateEvaluation();
+    m_state.noteTipsChanged();
     const TipLists::View view = list == m_sortedList ? TipLists::View::Sorted : TipLists::View::Internal;
     const int row = selected ? int(tips.texts(view).indexOf(text)) : -1;
     if (row >= 0)
@@ -531,8 +530,7 @@ void TipPanel::cmd_Aufnehmen_Click() {
         return;
     }
     cmd_Loeschen1_Click();
-    m_state.countTips();
-    m_state.outdateEvaluation();
+    m_state.noteTipsChanged();
 }
 
 // ---------------------------------------------------------------- random tip
@@ -559,9 +557,8 @@ void TipPanel::cmd_Loeschen_Click() {
     const int row = current.isValid() && list->selectionModel()->isSelected(current) ? current.row() : -1;
     if (!m_state.tipLists().remove(m_state.store(), tip, DeleteTips::MaxTipIndex, m_tauschen->isChecked()))
         return;
-    m_state.countTips();
     m_loeschen->setEnabled(false);
-    m_state.outdateEvaluation();
+    m_state.noteTipsChanged();
     // The entry that moved up into the deleted one's place (or the new last one) is selected.
     const int rows = list->model()->rowCount();
     if (row >= 0 && rows > 0)
@@ -575,7 +572,7 @@ void TipPanel::Menue_Clean_Click() {
         return;
     m_loeschen->setEnabled(false);
     emit m_state.allTipsDeleted();
-    m_state.countTips();
+    m_state.noteTipsChanged();
 }
 
 // ---------------------------------------------------------------- editing
@@ -599,8 +596,7 @@ bool TipPanel::replaceEditedTip(const QString& oldText, const QString& newText) 
     if (!rows)
         return false;
     cmd_Loeschen1_Click();
-    m_state.countTips();
-    m_state.outdateEvaluation();
+    m_state.noteTipsChanged();
     // The changed tip may land far from the old one in the sorted view: show where it went.
     QListView* list = shownList();
     const int row = list == m_sortedList ? rows->sorted : rows->internal;
@@ -656,18 +652,23 @@ void TipPanel::Zahlen_Im_Click() {
     if (fileName.isEmpty())
         return;
 
+    // An updated file of a syndicate holds the tips listed before: taking them again would count
+    // every win and the stake twice.
+    bool skipListed = false;
+    if (const int listed = DateiTools::alreadyListed(fileName, tips); listed > 0)
+        skipListed = prompt.show(DateiTools::skipListedQuestion(listed)) == Message::Button::Yes;
+
     const int anhaengen = tips.count() == 0 ? 0 : 1;
     DateiTools::ImportResult result;
     {
         WaitCursor wait;
         result = DateiTools::Tips_Importieren(m_state.store(), tips, fileName, anhaengen, m_state.capacity(),
-                                              m_tauschen->isChecked());
+                                              m_tauschen->isChecked(), skipListed);
     }
     for (const Message& message : std::as_const(result.beforeRefresh))
         prompt.show(message);
     tips.resetModels();
-    m_state.countTips();
-    m_state.outdateEvaluation();
+    m_state.noteTipsChanged();
     for (const Message& message : std::as_const(result.afterRefresh))
         prompt.show(message);
 }

@@ -244,9 +244,16 @@ TEST_F(DateiToolsTest, FreeKeySearchMatchesTheKeyByKeyLoop) {
     }
 }
 
-TEST_F(DateiToolsTest, StopsBeforeTheListIsFullEvenWhenTheLastRecordFillsIt) {
+TEST_F(DateiToolsTest, TakesWhatFitsAndSaysTheListIsFullOnlyWhenATipWasLeftOut) {
     capacity.setGrenze(100);
-    const struct { int records; } cases[] = {{5}, {2}};
+    const struct {
+        int records;
+        QList<Message> before;
+        QString done;
+    } cases[] = {
+        {5, {Full}, "Fertig.\r2 Datensätze wurden geladen.\rNicht geladen, weil die Liste voll ist: 3"},
+        {2, {}, "Fertig.\r2 Datensätze wurden geladen."},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.records);
         store.remove("Tip");
@@ -259,11 +266,36 @@ TEST_F(DateiToolsTest, StopsBeforeTheListIsFullEvenWhenTheLastRecordFillsIt) {
 
         const auto result = import(writeFile("t.lotto", file));
 
-        EXPECT_EQ(result.beforeRefresh, QList<Message>{Full});
-        EXPECT_EQ(result.afterRefresh, QList<Message>{fertig(2)});
+        EXPECT_EQ(result.beforeRefresh, c.before);
+        EXPECT_EQ(result.afterRefresh, QList<Message>{box(c.done, "Fertig", Info)});
+        EXPECT_EQ(result.leftOut, c.records - 2);
         EXPECT_EQ(lists.count(), 100);
         expectConsistent();
     }
+}
+
+TEST_F(DateiToolsTest, SkipsTheTipsAlreadyListedEachAsOftenAsItIsListed) {
+    storeTips({{"Tip0", Fixture::TipA}, {"Tip1", Fixture::TipB}});
+    const QString path =
+        writeFile("t.lotto", bytes(Fixture::RecordA) + bytes(Fixture::RecordC) + bytes(Fixture::RecordA) +
+                                 bytes(Fixture::RecordB) + bytes(Fixture::RecordB) + bytes(Fixture::RecordNoHyphen) +
+                                 bytes(Fixture::RecordA));
+    // The record without the hyphen ends the file for the count as for the import.
+    EXPECT_EQ(DateiTools::alreadyListed(path, lists), 2);
+    EXPECT_EQ(DateiTools::skipListedQuestion(2).defaultButton, Message::Button::Yes);
+
+    capacity.setGrenze(4);
+    const auto result = DateiTools::Tips_Importieren(store, lists, path, 1, capacity, false, true);
+
+    EXPECT_EQ(result.loaded, 2); // C and the second A; the second B finds no room
+    EXPECT_EQ(result.skipped, 2);
+    EXPECT_EQ(result.leftOut, 1);
+    EXPECT_EQ(lists.internal(), QStringList({Fixture::TipA, Fixture::TipB, Fixture::TipC, Fixture::TipA}));
+    Message invalid = invalidRecord(2);
+    invalid.text +=
+        QStringLiteral("\rÜbersprungen, weil bereits in der Liste: 2\rNicht geladen, weil die Liste voll ist: 1");
+    EXPECT_EQ(result.beforeRefresh, QList<Message>({Full, invalid}));
+    expectConsistent();
 }
 
 // Every kind of bad file ends with its message; what came before the bad record stays, and the
@@ -337,9 +369,15 @@ TEST_F(DateiToolsTest, HundredMegabytesOfRandomBytesEndQuickly) {
     }
     file.close();
 
+    // The tips past the limit are counted up to the first record without the hyphen.
     auto result = import(path);
-    EXPECT_EQ(result.beforeRefresh, QList<Message>{Full});
-    EXPECT_EQ(result.afterRefresh, QList<Message>{fertig(1000)});
+    EXPECT_EQ(result.loaded, 1000);
+    EXPECT_GE(result.leftOut, 1048576 / 74 + 1 - 1000);
+    ASSERT_EQ(result.beforeRefresh.size(), 2);
+    EXPECT_EQ(result.beforeRefresh[0], Full);
+    EXPECT_TRUE(result.beforeRefresh[1].text.startsWith(invalidRecord(1000).text)) << result.beforeRefresh[1].text.toStdString();
+    EXPECT_TRUE(result.beforeRefresh[1].text.endsWith(
+        QStringLiteral("\rNicht geladen, weil die Liste voll ist: %1").arg(result.leftOut)));
     expectConsistent();
 
     // Without the hyphens the first record already ends the import.

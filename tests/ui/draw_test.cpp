@@ -141,10 +141,11 @@ void DrawTest::evaluationRefusalsOfTheDrawCheck_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("icon");
-    QTest::newRow("missing Zusatzzahl") << QStringList{"3", "11", "7", "28", "40", "49", "", "5"}
-                                        << QStringList{"03", "11", "07", "28", "40", "49", "", "5"}
-                                        << "Es fehlen noch Zahlen bei der Ziehung."
-                                        << "Unvollständig" << int(Message::Icon::Information);
+    // A draw that lacks only the Zusatzzahl is offered today's rules instead.
+    QTest::newRow("missing number") << QStringList{"3", "11", "7", "28", "", "49", "16", "5"}
+                                    << QStringList{"03", "11", "07", "28", "", "49", "16", "5"}
+                                    << "Es fehlen noch Zahlen bei der Ziehung."
+                                    << "Unvollständig" << int(Message::Icon::Information);
     QTest::newRow("doubled after padding")
         << QStringList{"01", "5", "17", "28", "05", "49", "6", ""}
         << QStringList{"01", "05", "17", "28", "05", "49", "06", ""} << "Eine Zahl ist doppelt."

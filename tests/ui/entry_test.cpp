@@ -664,7 +664,8 @@ void EntryTest::deletingAllEmptiesListsStoreAndCurrentCounters() {
     for (int k = 0; k < 8; ++k) {
         QCOMPARE(ui(w).Label_Auswerter[k]->text(), QStringLiteral("0"));
         QCOMPARE(ui(w).Label_Auswerter[8 + k]->text(), QString::number(9 + k));
-        QVERIFY(ui(w).cmd_Zeigen[k]->isEnabled());
+        // The hit lists named the deleted tips.
+        QVERIFY(!ui(w).cmd_Zeigen[k]->isEnabled());
     }
     QVERIFY(t.prompt().unexpected().isEmpty());
 }

@@ -1,3 +1,4 @@
+#include "exchange/datei_tools.h"
 #include "exchange/tip_file_fixtures.h"
 #include "ui/test_window_support.h"
 #include "ui/tip_printer.h"
@@ -215,11 +216,12 @@ private slots:
         writeFile(file, bytes(Fixture::RecordA) + bytes(Fixture::RecordC));
         t->fake().openFileAnswer = file;
         t->prompt().answerNo();
+        t->prompt().answerNo(); // the listed tip is taken again
         t->prompt().answerOk();
 
         action("Zahlen_Im")->trigger();
 
-        QCOMPARE(t->prompt().shown(), QList<Message>({ClearFirst, fertig(2)}));
+        QCOMPARE(t->prompt().shown(), QList<Message>({ClearFirst, DateiTools::skipListedQuestion(1), fertig(2)}));
         QCOMPARE(t->store().read("Tip", "Tip1"), Fixture::TipA);
         QCOMPARE(t->store().read("Tip", "Tip3"), Fixture::TipC);
         QCOMPARE(listTexts(ui(w()).Liste_Tips),
@@ -249,7 +251,9 @@ private slots:
                  QList<Message>({ClearFirst,
                                  Message::info(QStringLiteral("Liste ist voll, kann keine weiteren Tips aufnehmen."),
                                                QStringLiteral("Sorry"), Stop),
-                                 fertig(2)}));
+                                 Message::info(QStringLiteral("Fertig.\r2 Datensätze wurden geladen.\r"
+                                                              "Nicht geladen, weil die Liste voll ist: 3"),
+                                               QStringLiteral("Fertig"), Info)}));
         QCOMPARE(listTexts(ui(w()).Liste_Tips2).size(), 100);
         QCOMPARE(t->store().count(QStringLiteral("Tip")), 100);
     }

@@ -351,7 +351,7 @@ void IntegrationTest::zeigenInvariantAcrossAreas_data() {
     QTest::newRow("deleting all") << Action([](TestWindow& t) {
         t.prompt().answerYes();
         ui(t.window()).Menue_Clean->trigger();
-    }) << true << 0;
+    }) << false << 0;
     QTest::newRow("a refused add") << Action([](TestWindow& t) {
         t.prompt().answerOk();
         ui(t.window()).cmd_Aufnehmen->click(); // no Superzahl chosen

@@ -1,4 +1,5 @@
 // Today's rules in the main window: draws without Zusatzzahl and the window "Gewinnklassen".
+#include "draw/draw_fields.h"
 #include "settings/keys.h"
 #include "ui/prize_classes_window.h"
 #include "ui/test_window_support.h"
@@ -180,11 +181,12 @@ void PrizeClassesTest::evaluationWithoutZusatzzahl() {
     QCOMPARE(counters, (QStringList{"1", "0", "0", "0", "1", "0", "0", "0"}));
     QCOMPARE(w.state().trefferlisten().klassenCounts, (std::array<int, 9>{0, 0, 1, 0, 0, 0, 0, 1, 1}));
 
-    // Off again: the same draw is incomplete, as always.
+    // Off again: the same draw lacks its Zusatzzahl, and the switch back to today's rules is offered.
     option(w)->trigger();
-    t.prompt().answerOk();
+    t.prompt().answerNo();
     ui(w).cmd_Ziehung->click();
-    QCOMPARE(t.prompt().take().value(0).text, QStringLiteral("Es fehlen noch Zahlen bei der Ziehung."));
+    QCOMPARE(t.prompt().take(), QList<Message>{DrawFields::heutigeRegelnFrage()});
+    QVERIFY(!option(w)->isChecked());
 }
 
 void PrizeClassesTest::enterPassesOverTheDisabledZusatzzahl() {

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -817,6 +818,7 @@ private:
     void clearedAll() {
         m_expected.internal.clear();
         m_expected.current = {};
+        m_expected.zeigen = false;
         ++m_tally.deletedAll;
     }
 
@@ -1224,6 +1226,35 @@ private:
             return;
 
         const qsizetype n = m_expected.internal.size();
+        // Tips of the file that stand in the list already, each listed one matched once.
+        QHash<QString, int> listed;
+        for (const QString& tip : std::as_const(m_expected.internal))
+            ++listed[tip];
+        QStringList fresh;
+        int alreadyListed = 0;
+        for (const QString& tip : std::as_const(importable)) {
+            if (listed.value(tip) > 0) {
+                --listed[tip];
+                ++alreadyListed;
+            } else {
+                fresh.append(tip);
+            }
+        }
+        static const QRegularExpression skipQuestion(QStringLiteral("^(\\d+) Tipps? der Datei steh"));
+        std::optional<Button> skip;
+        QString asked;
+        for (const Box& box : m_prompt.boxes()) {
+            if (const auto match = skipQuestion.match(box.message.text); match.hasMatch()) {
+                skip = box.answer;
+                asked = match.captured(1);
+            }
+        }
+        if (skip.has_value() != (alreadyListed > 0) || (skip && asked != QString::number(alreadyListed)))
+            fail(QStringLiteral("the question about %1 tips already listed, asked about \"%2\"")
+                     .arg(alreadyListed)
+                     .arg(asked));
+        if (skip == Button::Yes)
+            importable = fresh;
         const qsizetype taken = std::min(importable.size(), std::max<qsizetype>(0, limit() - n));
         const bool opened = !QFileInfo(file).isDir();
         m_expected.internal.append(importable.mid(0, taken));
@@ -1239,7 +1270,7 @@ private:
         if (reported != QString::number(taken))
             fail(QStringLiteral("the import reported \"%1\" records, expected %2").arg(reported).arg(taken));
         const bool fullShown = !boxesStarting(QStringLiteral("Liste ist voll")).isEmpty();
-        if (fullShown != (opened && n + taken >= limit()))
+        if (fullShown != (opened && taken < importable.size()))
             fail(QStringLiteral("the import %1 the full list").arg(fullShown ? "reported" : "did not report"));
     }
 
@@ -1602,7 +1633,8 @@ private:
             if (m_expected.totals[k] < 0)
                 return QStringLiteral("total %1 is negative").arg(k);
         }
-        if (win.state().trefferlisten() != m_expected.hits)
+        // Once the tips changed (Zeigen off) the hit lists are gone with the evaluation.
+        if (win.state().trefferlisten() != (m_expected.zeigen ? m_expected.hits : Auswertungsergebnis{}))
             return QStringLiteral("the hit lists differ from a recount of the last evaluation");
 
         int checkedLimits = 0;
