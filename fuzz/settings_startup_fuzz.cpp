@@ -15,7 +15,7 @@ namespace {
 class SilentPrompt : public Prompt {
 public:
     Message::Button show(const Message& message) override {
-        return message.buttons == Message::Buttons::YesNo ? Message::Button::No : Message::Button::Ok;
+        return message.buttons == Message::Buttons::Ok ? Message::Button::Ok : Message::Button::No;
     }
 };
 
@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     platform.random = [] { return 0.5; };
     platform.beep = [] {};
     MainWindow window(store, prompt, platform);
-    window.Check_Tauschen->setChecked(!window.Check_Tauschen->isChecked());
+    auto* tauschen = window.findChild<QCheckBox*>(QStringLiteral("Check_Tauschen"));
+    tauschen->setChecked(!tauschen->isChecked());
     window.cmd_Ende_Click();
     return 0;
 }
