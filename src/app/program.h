@@ -19,13 +19,10 @@ inline const QString Telephone = QStringLiteral("keine Angabe");
 // The version file on the update server; HTTPS so the text shown to the user is not tampered with.
 inline const QString UpdateUrl = QStringLiteral("https://quotenblick.example/update/version_lotto.txt");
 
-// Sizes of the main window in twips (15 twips are one logical pixel at 96 dpi).
+// Sizes of the main window in twips (15 twips are one logical pixel at the designed font; the
+// windows scale them with Controls::tw).
 constexpr int WideWidth = 10530;
 constexpr int NarrowWidth = 7260;
 constexpr int Height = 6615;
-
-constexpr int twips(int value) {
-    return (value + 7) / 15;
-}
 
 } // namespace Program

@@ -17,11 +17,11 @@
 #include "ui/draw_updater.h"
 #include "ui/icons.h"
 #include "ui/main_menu.h"
+#include "ui/platform.h"
 #include "ui/prompt.h"
 #include "ui/wait_cursor.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QKeyEvent>
@@ -150,6 +150,11 @@ void ArchivePanel::arrange() {
         w->setGeometry(w->x() + extra / 2, w->y(), w->width() + extra - extra / 2, w->height());
     place(m_narrow, 120, 5280, 450, 300);
     m_narrow->move(m_narrow->x(), m_narrow->y() + grown);
+}
+
+void ArchivePanel::setShown(bool shown) {
+    setVisible(shown);
+    m_narrow->setEnabled(shown);
 }
 
 void ArchivePanel::setExtraHeight(int pixels) {
@@ -316,7 +321,7 @@ void ArchivePanel::Ziehungen_Importieren_Click() {
     if (file.isEmpty())
         return;
     // The progress belongs to the window the import was asked for in.
-    QWidget* owner = QApplication::activeWindow() ? QApplication::activeWindow() : window();
+    QWidget* owner = Platform::dialogOwner(window());
     // Shown only when reading takes longer than half a second.
     QProgressDialog progress(QStringLiteral("Ziehungen werden eingelesen …"), QStringLiteral("Abbrechen"), 0, 1000,
                              owner);

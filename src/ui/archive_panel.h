@@ -38,6 +38,8 @@ public:
     void fillShutdownState(ShutdownState& state) const;
     // Reads lotto.sav again: the list and the count in the frame's caption.
     void Frame_Archiv_Aktualisieren();
+    // The wide window shows the frame, the narrow one hides it; its "narrow" button works only while shown.
+    void setShown(bool shown);
     // The window grew by `pixels` beyond its designed height: the list takes the room.
     void setExtraHeight(int pixels);
 

@@ -245,20 +245,16 @@ void MainWindow::changeEvent(QEvent* event) {
 // ---------------------------------------------------------------- widths and height
 
 void MainWindow::cmd_More_Click() {
-    m_wide = true;
-    m_archivePanel->show();
+    m_archivePanel->setShown(true);
     setFixedWidth(m_wideWidth);
     m_more->setEnabled(false);
-    m_archivePanel->findChild<QPushButton*>(QStringLiteral("cmd_ReMore"))->setEnabled(true);
 }
 
 void MainWindow::cmd_ReMore_Click() {
-    m_wide = false;
     setFixedWidth(m_narrowWidth);
     // Hidden, not only cut off: Tab must not walk into a frame nobody sees.
-    m_archivePanel->hide();
+    m_archivePanel->setShown(false);
     m_more->setEnabled(true);
-    m_archivePanel->findChild<QPushButton*>(QStringLiteral("cmd_ReMore"))->setEnabled(false);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

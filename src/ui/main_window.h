@@ -84,7 +84,6 @@ private:
     QPointer<ArchiveCheckWindow> m_archiveCheck;
     QPointer<SystemTipWindow> m_systemtipp;
     bool m_ending = false;
-    bool m_wide = false;
     // Window widths in pixels: narrow shows "Meine Tipp´s" and "Ziehung", wide all three frames.
     int m_narrowWidth = 0;
     int m_wideWidth = 0;

@@ -375,7 +375,8 @@ TEST_F(DateiToolsTest, HundredMegabytesOfRandomBytesEndQuickly) {
     EXPECT_GE(result.leftOut, 1048576 / 74 + 1 - 1000);
     ASSERT_EQ(result.beforeRefresh.size(), 2);
     EXPECT_EQ(result.beforeRefresh[0], Full);
-    EXPECT_TRUE(result.beforeRefresh[1].text.startsWith(invalidRecord(1000).text)) << result.beforeRefresh[1].text.toStdString();
+    EXPECT_TRUE(result.beforeRefresh[1].text.startsWith(invalidRecord(1000).text))
+        << result.beforeRefresh[1].text.toStdString();
     EXPECT_TRUE(result.beforeRefresh[1].text.endsWith(
         QStringLiteral("\rNicht geladen, weil die Liste voll ist: %1").arg(result.leftOut)));
     expectConsistent();
