@@ -5,6 +5,8 @@
 // hit list of the 3er and ends through "Ende".
 #include "bench_support.h"
 
+#include "app/memory_policy.h"
+
 #include "settings/keys.h"
 #include "settings/settings_store.h"
 #include "ui/app_state.h"
@@ -42,6 +44,7 @@ void closeBoxesAsTheyOpen(QApplication& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    MemoryPolicy::apply();
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--fill")) {

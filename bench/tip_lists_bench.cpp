@@ -64,4 +64,4 @@ static void BM_Startup(benchmark::State& state) {
         benchmark::DoNotOptimize(window.state().tipLists().count());
     }
 }
-BENCHMARK(BM_Startup)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup)->Arg(0)->Arg(30000)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // The command line is read before the application object exists: the version and the help must
 // work without a display and must leave the settings store alone.
+#include "app/memory_policy.h"
 #include "app/program.h"
 #include "ui/application.h"
 
@@ -84,6 +85,7 @@ void installStartProbe() {
 } // namespace
 
 int main(int argc, char** argv) {
+    MemoryPolicy::apply();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

@@ -467,6 +467,7 @@ SettingsStore::Checked SettingsStore::finishChecked(int stepResult) {
 SettingsStore::Checked SettingsStore::writeIfFree(const QString& section, const QString& key, const QString& value) {
     if (refuseInFailedTransaction() || refuseWhenReadOnly())
         return Checked::Failed;
+    ++m_sectionChanges[section];
     PreparedStatement st(*this, Sql::WriteIfFree);
     st.bind(1, section);
     st.bind(2, key);
@@ -478,6 +479,7 @@ SettingsStore::Checked SettingsStore::removeIfHolding(const QString& section, co
                                                       const QString& value) {
     if (refuseInFailedTransaction() || refuseWhenReadOnly())
         return Checked::Failed;
+    ++m_sectionChanges[section];
     PreparedStatement st(*this, Sql::RemoveIfHolding);
     st.bind(1, section);
     st.bind(2, key);
@@ -511,6 +513,7 @@ bool SettingsStore::contains(const QString& section, const QString& key) const {
 bool SettingsStore::write(const QString& section, const QString& key, const QString& value) {
     if (refuseInFailedTransaction() || refuseWhenReadOnly())
         return false;
+    ++m_sectionChanges[section];
     PreparedStatement st(*this, Sql::Write);
     st.bind(1, section);
     st.bind(2, key);
@@ -521,6 +524,7 @@ bool SettingsStore::write(const QString& section, const QString& key, const QStr
 bool SettingsStore::remove(const QString& section) {
     if (refuseInFailedTransaction() || refuseWhenReadOnly())
         return false;
+    ++m_sectionChanges[section];
     PreparedStatement st(*this, Sql::RemoveSection);
     st.bind(1, section);
     return finish(st.step());
@@ -529,6 +533,7 @@ bool SettingsStore::remove(const QString& section) {
 bool SettingsStore::remove(const QString& section, const QString& key) {
     if (refuseInFailedTransaction() || refuseWhenReadOnly())
         return false;
+    ++m_sectionChanges[section];
     PreparedStatement st(*this, Sql::RemoveKey);
     st.bind(1, section);
     st.bind(2, key);
@@ -664,29 +669,49 @@ bool SettingsStore::Transaction::commit() {
     return false;
 }
 
-void SettingsStore::forEachEntry(const QString& section,
-                                 const std::function<void(QByteArrayView key, QString value)>& visit) const {
+SettingsStore::RawEntries SettingsStore::rawEntries(const QString& section) const {
+    return *scanEntries(section, true);
+}
+
+std::optional<SettingsStore::RawEntries> SettingsStore::tryRawEntries(const QString& section) const {
+    return scanEntries(section, false);
+}
+
+std::optional<SettingsStore::RawEntries> SettingsStore::scanEntries(const QString& section, bool report) const {
     // The rows are gathered as bytes and turned into strings once the statement is done: strings
     // made between the steps cost about twice as much (30,000 tips: 8 ms against 5 ms).
-    std::string bytes;
-    std::vector<size_t> ends; // per row: where its key ends, where its value ends
+    RawEntries rows;
+    rows.m_bytes.reserve(m_rawBytesHint);
+    rows.m_ends.reserve(m_rawFieldsHint);
     {
         PreparedStatement st(*this, Sql::Entries);
+        if (!report && !st.ok())
+            return std::nullopt;
         st.bind(1, section);
-        for (int rc = stepRead(st); rc == SQLITE_ROW; rc = stepRead(st, false)) {
+        int rc = report ? stepRead(st) : st.step();
+        for (; rc == SQLITE_ROW; rc = report ? stepRead(st, false) : st.step()) {
             for (int column = 0; column < 2; ++column) {
                 const QByteArrayView raw = st.rawText(column);
-                bytes.append(raw.data(), size_t(raw.size()));
-                ends.push_back(bytes.size());
+                rows.m_bytes.append(raw.data(), size_t(raw.size()));
+                rows.m_ends.push_back(rows.m_bytes.size());
             }
         }
+        // A failed read gives the rows up to the failure, as the store always did.
+        if (!report && rc != SQLITE_DONE)
+            return std::nullopt;
     }
-    size_t start = 0;
-    for (size_t i = 0; i < ends.size(); i += 2) {
-        const size_t keyEnd = ends[i];
-        const size_t valueEnd = ends[i + 1];
-        visit(QByteArrayView(bytes.data() + start, qsizetype(keyEnd - start)),
-              QString::fromUtf8(bytes.data() + keyEnd, qsizetype(valueEnd - keyEnd)));
-        start = valueEnd;
-    }
+    m_rawBytesHint = rows.m_bytes.size();
+    m_rawFieldsHint = rows.m_ends.size();
+    return rows;
+}
+
+qint64 SettingsStore::changeCount(const QString& section) const {
+    return m_sectionChanges.value(section);
+}
+
+void SettingsStore::forEachEntry(const QString& section,
+                                 const std::function<void(QByteArrayView key, QString value)>& visit) const {
+    const RawEntries rows = rawEntries(section);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        visit(rows.key(i), QString::fromUtf8(rows.value(i)));
 }

@@ -3,6 +3,7 @@
 #include "app/failure_reason.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -10,6 +11,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -71,6 +74,32 @@ public:
     // callers that read thousands of keys only to pick the few they care about.
     void forEachEntry(const QString& section,
                       const std::function<void(QByteArrayView key, QString value)>& visit) const;
+
+    // The entries of a section as stored: keys and values as UTF-8 bytes, end to end in one buffer.
+    // For the reads of thousands of entries, which then make only the strings they keep.
+    class RawEntries {
+    public:
+        qsizetype size() const { return qsizetype(m_ends.size() / 2); }
+        QByteArrayView key(qsizetype i) const { return field(2 * size_t(i)); }
+        QByteArrayView value(qsizetype i) const { return field(2 * size_t(i) + 1); }
+
+    private:
+        friend class SettingsStore;
+        QByteArrayView field(size_t f) const {
+            const size_t start = f == 0 ? 0 : m_ends[f - 1];
+            return QByteArrayView(m_bytes.data() + start, qsizetype(m_ends[f] - start));
+        }
+        std::string m_bytes;
+        std::vector<size_t> m_ends; // where each key and each value ends
+    };
+    RawEntries rawEntries(const QString& section) const;
+
+    // rawEntries() for a read that may fail quietly: nothing when the store does not give every
+    // row at once (no failure reported, no second try); the caller reads again to report it.
+    std::optional<RawEntries> tryRawEntries(const QString& section) const;
+    // How often a change of `section` went through this store object, tried or done, stored or
+    // rolled back: equal counts mean this store changed nothing there in between.
+    qint64 changeCount(const QString& section) const;
     int count(const QString& section) const;
 
     // Tip keys: "Tip" followed by a decimal index without leading zeros.
@@ -150,6 +179,7 @@ private:
     bool runOnce(Sql which);
     // Steps a reading statement; a file held past the wait is tried once more, then reported.
     int stepRead(PreparedStatement& st, bool first = true) const;
+    std::optional<RawEntries> scanEntries(const QString& section, bool report) const;
     Checked finishChecked(int stepResult);
 
     enum class Opened { Ok, ReadOnly, Newer, Busy, Foreign, Unusable };
@@ -173,5 +203,10 @@ private:
     int m_refusedTransactions = 0;
     mutable FailureReason::Cause m_lastFailure = FailureReason::Cause::None;
     mutable std::array<sqlite3_stmt*, size_t(Sql::Total)> m_statements{};
+    // The size of the last raw read, reserved for the next: growing the buffers row by row moves
+    // a list of 30,000 tips about twenty times.
+    QHash<QString, qint64> m_sectionChanges;
+    mutable size_t m_rawBytesHint = 0;
+    mutable size_t m_rawFieldsHint = 0;
     std::function<void(const QString&)> m_onWriteFailure;
 };

@@ -3,9 +3,11 @@
 #include "settings/keys.h"
 #include "settings/settings_store.h"
 #include "tips/tip_mask.h"
+#include "tips/tip_text.h"
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -61,75 +63,95 @@ struct SortKey {
     qsizetype index;
 };
 
-// A text in exactly the form the program writes tips ("03  11  17  28  40  49  - 5") as its 13
-// digits, four bits each: between such texts the digits alone decide the order. -1 for any other text.
-std::int64_t tipDigits(const QString& text) {
-    constexpr char Form[] = "dd  dd  dd  dd  dd  dd  - d";
-    constexpr size_t Size = sizeof(Form) - 1;
-    if (text.size() != qsizetype(Size))
-        return -1;
-    const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
-    std::uint64_t digits = 0;
+// A text in exactly the form the program writes tips ("03  11  17  28  40  49  - 5") as one
+// integer that orders such texts as the texts compare: the six numbers in six bits each, first
+// number highest, then the Superzahl digit. NoTipKey for any other text, and for numbers past 63.
+constexpr std::uint64_t NoTipKey = ~std::uint64_t(0);
+constexpr int TipKeyBits = 6 * 6 + 4;
+
+template <typename Unit> std::uint64_t tipKey(const Unit* s, qsizetype size) {
+    using TipMask::Detail::unitValue;
+    if (size != TipText::Length)
+        return NoTipKey;
+    std::uint64_t key = 0;
     unsigned bad = 0;
-    // Unrolled, each position's test is known when compiling.
-#pragma GCC unroll 32
-    for (size_t i = 0; i < Size; ++i) {
-        if (Form[i] == 'd') {
-            const unsigned d = unsigned(s[i]) - u'0';
-            bad |= unsigned(d > 9);
-            digits = (digits << 4) | (d & 15);
-        } else {
-            bad |= unsigned(s[i]) ^ unsigned(Form[i]);
+    for (int i = 0; i < TipText::NumberCount; ++i) {
+        const int at = TipText::numberOffset(i);
+        const unsigned hi = unitValue(s[at]) - u'0';
+        const unsigned lo = unitValue(s[at + 1]) - u'0';
+        const unsigned value = hi * 10 + lo;
+        bad |= unsigned(hi > 9) | unsigned(lo > 9) | unsigned(value > 63);
+        bad |= (unitValue(s[at + 2]) ^ u' ') | (unitValue(s[at + 3]) ^ u' ');
+        key = (key << 6) | (value & 63);
+    }
+    bad |= (unitValue(s[24]) ^ u'-') | (unitValue(s[25]) ^ u' ');
+    const unsigned superzahl = unitValue(s[TipText::SuperzahlOffset]) - u'0';
+    bad |= unsigned(superzahl > 9);
+    key = (key << 4) | (superzahl & 15);
+    return bad != 0 ? NoTipKey : key;
+}
+
+std::uint64_t tipKey(const QString& text) {
+    return tipKey(text.constData(), text.size());
+}
+
+// The positions 0 .. n-1 ordered by their tip keys, equal keys in position order. Each key goes
+// with its position into one word, so that a least-significant-digit radix sort, stable by
+// nature, moves eight bytes per entry and pass. At 30,000 tips several times faster than a
+// comparison sort.
+constexpr int PositionBits = 64 - TipKeyBits;
+
+std::vector<qsizetype> orderByTipKeys(const std::vector<std::uint64_t>& keys) {
+    constexpr int Bits = 10;
+    constexpr int Passes = (TipKeyBits + Bits - 1) / Bits;
+    constexpr size_t Buckets = size_t(1) << Bits;
+    const size_t n = keys.size();
+    Q_ASSERT(n < (size_t(1) << PositionBits));
+    std::vector<std::uint64_t> entries(n);
+    for (size_t i = 0; i < n; ++i)
+        entries[i] = (keys[i] << PositionBits) | i;
+    if (n < 1000) {
+        std::sort(entries.begin(), entries.end());
+    } else {
+        std::vector<std::uint32_t> starts(Buckets * Passes, 0);
+        const auto bucket = [](std::uint64_t entry, int pass) {
+            return size_t(entry >> (PositionBits + pass * Bits)) & (Buckets - 1);
+        };
+        for (const std::uint64_t entry : entries) {
+            for (int pass = 0; pass < Passes; ++pass)
+                ++starts[size_t(pass) * Buckets + bucket(entry, pass)];
+        }
+        std::vector<std::uint64_t> sorted(n);
+        for (int pass = 0; pass < Passes; ++pass) {
+            std::uint32_t* start = starts.data() + size_t(pass) * Buckets;
+            // A pass whose bits are the same for every entry would leave the order as it is.
+            if (std::count(start, start + Buckets, std::uint32_t(n)) == 1)
+                continue;
+            std::uint32_t sum = 0;
+            for (size_t b = 0; b < Buckets; ++b)
+                sum += std::exchange(start[b], sum);
+            for (const std::uint64_t entry : entries)
+                sorted[start[bucket(entry, pass)]++] = entry;
+            entries.swap(sorted);
         }
     }
-    return bad != 0 ? -1 : std::int64_t(digits);
+    std::vector<qsizetype> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = qsizetype(entries[i] & ((std::uint64_t(1) << PositionBits) - 1));
+    return order;
 }
 
-// Sorts (digits, position) pairs by their digits, stable: four counting passes over 13 bits each
-// of the 52 bits that 13 digits take. A few times faster than a comparison sort at 30,000 tips.
-void sortByDigits(std::vector<std::pair<std::int64_t, qsizetype>>& entries) {
-    constexpr int Bits = 13;
-    constexpr int Passes = 4;
-    constexpr size_t Buckets = size_t(1) << Bits;
-    static_assert(Bits * Passes >= 13 * 4);
-    if (entries.size() < 1000) {
-        // Positions break ties, so this order is the stable one too.
-        std::sort(entries.begin(), entries.end());
-        return;
-    }
-    std::vector<size_t> starts(Buckets * Passes, 0);
-    for (const auto& entry : entries) {
-        for (int pass = 0; pass < Passes; ++pass)
-            ++starts[size_t(pass) * Buckets + ((std::uint64_t(entry.first) >> (pass * Bits)) & (Buckets - 1))];
-    }
-    std::vector<std::pair<std::int64_t, qsizetype>> sorted(entries.size());
-    for (int pass = 0; pass < Passes; ++pass) {
-        size_t* start = starts.data() + size_t(pass) * Buckets;
-        // A pass whose bits are the same for every entry would leave the order as it is.
-        if (std::count(start, start + Buckets, entries.size()) == 1)
-            continue;
-        size_t sum = 0;
-        for (size_t b = 0; b < Buckets; ++b)
-            sum += std::exchange(start[b], sum);
-        for (const auto& entry : entries)
-            sorted[start[(std::uint64_t(entry.first) >> (pass * Bits)) & (Buckets - 1)]++] = entry;
-        entries.swap(sorted);
-    }
-}
-
-// The order of a list of well-formed tips: one integer per text.
-bool tipFormOrder(const QString* keys, qsizetype n, std::vector<qsizetype>& order) {
-    std::vector<std::pair<std::int64_t, qsizetype>> digits(static_cast<size_t>(n));
+// The order of a list of well-formed tips, from their keys; false when a text has none.
+bool tipFormOrder(const QString* texts, qsizetype n, std::vector<qsizetype>& order) {
+    if (size_t(n) >= (size_t(1) << PositionBits))
+        return false;
+    std::vector<std::uint64_t> keys(static_cast<size_t>(n));
     for (qsizetype i = 0; i < n; ++i) {
-        digits[size_t(i)] = {tipDigits(keys[i]), i};
-        if (digits[size_t(i)].first < 0)
+        keys[size_t(i)] = tipKey(texts[i]);
+        if (keys[size_t(i)] == NoTipKey)
             return false;
     }
-    // Equal digits are equal texts; a stable sort keeps them in their present order.
-    sortByDigits(digits);
-    order.reserve(size_t(n));
-    for (const auto& entry : digits)
-        order.push_back(entry.second);
+    order = orderByTipKeys(keys);
     return true;
 }
 
@@ -180,6 +202,71 @@ std::vector<qsizetype> stableOrder(const QString* keys, qsizetype n) {
     for (const SortKey& key : sortKeys)
         order.push_back(key.index);
     return order;
+}
+
+// Many ASCII texts as QStrings over one shared allocation: one allocation for the thousands of
+// tips of a read, where each text of its own would cost one, and freeing them as many again.
+// Each text is followed by the zero that ends every QString's data. The references the strings
+// hold are counted in advance, so making one costs no atomic operation; a string that is changed
+// is copied first, as any shared QString is, so no text ever reaches into another's place.
+class SharedTexts {
+public:
+    // Room for `units` UTF-16 units, terminators included, and exactly `references` strings.
+    SharedTexts(qsizetype units, qsizetype references)
+        : m_block(units, Qt::Uninitialized)
+        , m_next(reinterpret_cast<char16_t*>(m_block.data()))
+        , m_left(references) {
+        Q_ASSERT(references <= std::numeric_limits<int>::max() - 1);
+        if (references > 0)
+            m_block.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(int(references));
+    }
+    SharedTexts(const SharedTexts&) = delete;
+    SharedTexts& operator=(const SharedTexts&) = delete;
+    ~SharedTexts() { Q_ASSERT(m_left == 0); }
+
+    // Copies a non-empty ASCII text in; where it starts.
+    char16_t* put(QByteArrayView ascii) {
+        char16_t* at = m_next;
+        for (qsizetype i = 0; i < ascii.size(); ++i)
+            at[i] = char16_t(static_cast<unsigned char>(ascii[i]));
+        at[ascii.size()] = u'\0';
+        m_next += ascii.size() + 1;
+        return at;
+    }
+    // One of the strings counted in advance, over a text put in before.
+    QString adopt(char16_t* at, qsizetype size) {
+        Q_ASSERT(m_left > 0);
+        --m_left;
+        return QString(QString::DataPointer(m_block.data_ptr().d_ptr(), at, size));
+    }
+    QString adopt(const QString& shared) {
+        return adopt(const_cast<char16_t*>(reinterpret_cast<const char16_t*>(shared.constData())), shared.size());
+    }
+
+private:
+    QString m_block;
+    char16_t* m_next;
+    qsizetype m_left;
+};
+
+// Notes that the canonical key with `index` holds (delta +1) or no longer holds (-1) `text`.
+void markKey(std::vector<std::uint64_t>& usedIndexes, int& emptyIndexed, int index, const QString& text, int delta) {
+    if (index < 0)
+        return;
+    if (text.isEmpty()) {
+        emptyIndexed += delta;
+        return;
+    }
+    if (index >= IndexBitsLimit)
+        return;
+    const size_t word = size_t(index) / 64;
+    if (word >= usedIndexes.size())
+        usedIndexes.resize(word + 1, 0);
+    const std::uint64_t bit = std::uint64_t(1) << (index % 64);
+    if (delta > 0)
+        usedIndexes[word] |= bit;
+    else
+        usedIndexes[word] &= ~bit;
 }
 
 template <typename T> void insertAt(std::vector<T>& v, int row, const T& value) {
@@ -257,22 +344,7 @@ void TipLists::removeRow(View view, int row) {
 }
 
 void TipLists::useKey(int index, const QString& text, int delta) {
-    if (index < 0)
-        return;
-    if (text.isEmpty()) {
-        m_emptyIndexed += delta;
-        return;
-    }
-    if (index >= IndexBitsLimit)
-        return;
-    const size_t word = size_t(index) / 64;
-    if (word >= m_usedIndexes.size())
-        m_usedIndexes.resize(word + 1, 0);
-    const std::uint64_t bit = std::uint64_t(1) << (index % 64);
-    if (delta > 0)
-        m_usedIndexes[word] |= bit;
-    else
-        m_usedIndexes[word] &= ~bit;
+    markKey(m_usedIndexes, m_emptyIndexed, index, text, delta);
 }
 
 void TipLists::countText(const QString& text, int delta) {
@@ -297,31 +369,139 @@ void TipLists::forgetAll() {
     m_foldable = 0;
 }
 
+TipLists::Reading TipLists::readRows(const SettingsStore::RawEntries& rows) {
+    Reading r;
+    const qsizetype n = rows.size();
+    // First what each text is, from its bytes. The texts the program writes are ASCII: they need
+    // no decoding, and only an ASCII capital can change under case folding.
+    enum : std::uint8_t { Ascii = 1, Capital = 2 };
+    std::vector<std::uint8_t> kinds(static_cast<size_t>(n));
+    qsizetype units = 0;
+    qsizetype shared = 0;
+    // The sort keys of the texts, while every text has one.
+    std::vector<std::uint64_t> sortKeys;
+    bool keyed = size_t(n) < (size_t(1) << PositionBits);
+    if (keyed)
+        sortKeys.reserve(size_t(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        const QByteArrayView value = rows.value(i);
+        unsigned char high = 0;
+        bool capital = false;
+        for (const char c : value) {
+            high |= static_cast<unsigned char>(c);
+            capital |= static_cast<unsigned char>(c - 'A') < 26;
+        }
+        const bool ascii = high < 0x80;
+        kinds[size_t(i)] = std::uint8_t((ascii ? Ascii : 0) | (capital ? Capital : 0));
+        if (ascii && !value.isEmpty()) {
+            units += value.size() + 1;
+            ++shared;
+        }
+        if (keyed) {
+            const std::uint64_t sortKey = ascii ? tipKey(value.data(), value.size()) : NoTipKey;
+            keyed = sortKey != NoTipKey;
+            sortKeys.push_back(sortKey);
+        }
+    }
+
+    // Each shared text is held by the stored entries and the internal view, and by the sorted
+    // view when it is made here (every text is then a tip, so ASCII and not empty).
+    SharedTexts texts(units, shared * 2 + (keyed ? n : 0));
+    r.stored.reserve(size_t(n));
+    r.internal.texts.reserve(n);
+    r.internal.masks.reserve(size_t(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        const QByteArrayView key = rows.key(i);
+        const QByteArrayView value = rows.value(i);
+        const bool ascii = kinds[size_t(i)] & Ascii;
+        QString text;
+        QString listed;
+        std::uint64_t mask = 0;
+        if (ascii && !value.isEmpty()) {
+            char16_t* at = texts.put(value);
+            text = texts.adopt(at, value.size());
+            listed = texts.adopt(at, value.size());
+            mask = TipMask::ofUnits(value.data(), value.size());
+        } else {
+            text = ascii ? QString::fromLatin1(value) : QString::fromUtf8(value);
+            listed = text;
+            mask = TipMask::of(text);
+        }
+        const int index = canonicalIndexOf(key);
+        markKey(r.usedIndexes, r.emptyIndexed, index, text, +1);
+        if (ascii ? (kinds[size_t(i)] & Capital) != 0 : foldingChanges(text))
+            ++r.foldable;
+        r.internal.texts.append(std::move(listed));
+        r.internal.masks.push_back(mask);
+        r.stored.push_back({std::move(text), mask, index, index < 0 ? QString::fromUtf8(key) : QString()});
+    }
+    if (keyed) {
+        r.sorted.texts.reserve(n);
+        r.sorted.masks.reserve(size_t(n));
+        for (const qsizetype i : orderByTipKeys(sortKeys)) {
+            const QString& text = r.internal.texts.at(i);
+            r.sorted.texts.append(texts.adopt(text));
+            r.sorted.masks.push_back(r.internal.masks[size_t(i)]);
+        }
+        r.sortedReady = true;
+    }
+    return r;
+}
+
+void TipLists::prefetch(const SettingsStore& store) {
+    if (m_prefetch.reading.valid() || !store.isOpen())
+        return;
+    // As Tips_Lesen takes it: before the tips.
+    const std::optional<qint64> version = store.dataVersion();
+    std::optional<SettingsStore::RawEntries> rows = store.tryRawEntries(Keys::Tip);
+    if (!rows)
+        return;
+    m_prefetch.store = &store;
+    m_prefetch.version = version;
+    m_prefetch.changes = store.changeCount(Keys::Tip);
+    m_prefetch.reading =
+        std::async(std::launch::async, [rows = std::move(*rows)] { return readRows(rows); });
+}
+
 void TipLists::Tips_Lesen(const SettingsStore& store, bool tauschen) {
+    std::optional<Reading> reading;
+    if (m_prefetch.reading.valid()) {
+        Reading fetched = m_prefetch.reading.get();
+        // A change of the tips through this store since would be missing from it; changes of
+        // other connections are in it, or are read again through the version taken before.
+        if (m_prefetch.store == &store && store.changeCount(Keys::Tip) == m_prefetch.changes) {
+            reading = std::move(fetched);
+            m_seenVersion = m_prefetch.version;
+        }
+        m_prefetch.store = nullptr;
+    }
+    if (!reading) {
+        // Taken before the tips: a change another copy stores in between is read again next time.
+        m_seenVersion = store.dataVersion();
+        reading = readRows(store.rawEntries(Keys::Tip));
+    }
+
     beginReset(View::Sorted);
     beginReset(View::Internal);
     forgetAll();
-
-    // Taken before the tips: a change another copy stores in between is read again next time.
-    m_seenVersion = store.dataVersion();
-    store.forEachEntry(Keys::Tip, [this](QByteArrayView key, const QString& text) {
-        const int index = canonicalIndexOf(key);
-        const std::uint64_t mask = TipMask::of(text);
-        m_stored.push_back({text, mask, index, index < 0 ? QString::fromUtf8(key) : QString()});
-        useKey(index, text, +1);
-        countText(text, +1);
-        m_internal.texts.append(text);
-        m_internal.masks.push_back(mask);
-    });
-    const qsizetype n = m_internal.texts.size();
-    m_sorted = m_internal;
+    m_internal = std::move(reading->internal);
+    m_stored = std::move(reading->stored);
+    m_usedIndexes = std::move(reading->usedIndexes);
+    m_emptyIndexed = reading->emptyIndexed;
+    m_foldable = reading->foldable;
+    if (reading->sortedReady) {
+        m_sorted = std::move(reading->sorted);
+        m_order = Order::Ascending;
+    } else {
+        m_sorted = m_internal;
+        m_order = Order::Unsorted;
+    }
     m_internalIsStored = true;
-    m_order = Order::Unsorted;
     if (m_drehenTips2) {
         m_drehenTips2 = false;
         std::reverse(m_internal.texts.begin(), m_internal.texts.end());
         std::reverse(m_internal.masks.begin(), m_internal.masks.end());
-        m_internalIsStored = n < 2;
+        m_internalIsStored = m_internal.texts.size() < 2;
     }
     sortList(tauschen);
     endReset(View::Internal);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "settings/settings_store.h"
+
 #include <QStringList>
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <vector>
 
-class SettingsStore;
 
 // The two visible tip lists and their orders: the sorted view (Liste_Tips) and the internal-order
 // view (Liste_Tips2). Both always hold the same tip texts. Next to each list stands each text's
@@ -61,6 +63,11 @@ public:
 
     // Refills both lists from section "Tip" in internal order, then restores both orders.
     void Tips_Lesen(const SettingsStore& store, bool tauschen);
+    // Reads section "Tip" now and leaves making the lists of it to another thread, for the next
+    // Tips_Lesen: at start-up the window is built meanwhile. That Tips_Lesen takes what was read
+    // unless the tips were changed through this store since, or the read failed; it reads as
+    // always then.
+    void prefetch(const SettingsStore& store);
     // Reverses the internal-order view if a reversal is pending.
     void Tips2_Drehen();
     // Puts the sorted view into ascending (or, when tauschen, descending) text order, ignoring case.
@@ -127,6 +134,23 @@ private:
         QString oddKey; // the key when it is not written the canonical way
     };
     enum class Order { Unsorted, Ascending, Descending };
+    // All that reading section "Tip" gives, made without the lists: on any thread.
+    struct Reading {
+        List internal; // the texts in the store's order
+        List sorted;   // in ascending order, when every text is in the tip form
+        bool sortedReady = false;
+        std::vector<Stored> stored;
+        std::vector<std::uint64_t> usedIndexes;
+        int emptyIndexed = 0;
+        int foldable = 0;
+    };
+    struct Prefetch {
+        const SettingsStore* store = nullptr;
+        std::optional<qint64> version;
+        qint64 changes = 0;
+        std::future<Reading> reading;
+    };
+    static Reading readRows(const SettingsStore::RawEntries& rows);
 
     const List& list(View view) const { return view == View::Sorted ? m_sorted : m_internal; }
 
@@ -160,4 +184,5 @@ private:
     std::optional<qint64> m_seenVersion;
     std::vector<Observer*> m_observers;
     bool m_quiet = false; // a batch tells the observers once, at its end
+    Prefetch m_prefetch;  // last: a read still running ends before anything else goes
 };

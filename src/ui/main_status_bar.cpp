@@ -32,20 +32,20 @@ MainStatusBar::MainStatusBar(const Platform& platform, QWidget* parent)
         m_panels[size_t(i)] = panel;
     }
     // The designed width, or more where the font needs it.
-    QString lastStart;
+    int lastStartWidth = 0;
     for (int month = 1; month <= 12; ++month) {
         const QString text = QStringLiteral("Letzter Start am: ") + GermanDate::lastStart(QDate(2026, month, 28)) +
                              QStringLiteral(" um 00:00");
-        if (widthShowing(m_panels[3], text) > widthShowing(m_panels[3], lastStart))
-            lastStart = text;
+        lastStartWidth = qMax(lastStartWidth, widthShowing(m_panels[3], text));
     }
-    const QString widest[] = {QStringLiteral("NUM"), QStringLiteral("FEST"),
-                              QStringLiteral("Tipp Einträge: ") +
-                                  QString::number(MaxGrenzeTipps::limitOf(MaxGrenzeTipps::EntryCount - 1)),
-                              lastStart, GermanDate::timeOfDay(QTime(0, 0))};
+    const int widest[] = {widthShowing(m_panels[0], QStringLiteral("NUM")),
+                          widthShowing(m_panels[1], QStringLiteral("FEST")),
+                          widthShowing(m_panels[2], QStringLiteral("Tipp Einträge: ") +
+                                                        QString::number(MaxGrenzeTipps::limitOf(
+                                                            MaxGrenzeTipps::EntryCount - 1))),
+                          lastStartWidth, widthShowing(m_panels[4], GermanDate::timeOfDay(QTime(0, 0)))};
     for (int i = 0; i < 5; ++i)
-        m_panels[size_t(i)]->setMinimumWidth(
-            qMax(tw(i < 2 ? 600 : (i == 4 ? 660 : 1200)), widthShowing(m_panels[size_t(i)], widest[i])));
+        m_panels[size_t(i)]->setMinimumWidth(qMax(tw(i < 2 ? 600 : (i == 4 ? 660 : 1200)), widest[i]));
 
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this,

@@ -59,6 +59,8 @@ void showInFront(QWidget* window) {
 MainWindow::MainWindow(SettingsStore& store, Prompt& prompt, Platform platform, QWidget* parent)
     : QMainWindow(parent)
     , m_state(std::make_unique<AppState>(store, prompt, std::move(platform))) {
+    // The tips are read on another thread while the window is built.
+    m_state->tipLists().prefetch(store);
     buildUi();
     connectHandlers();
 

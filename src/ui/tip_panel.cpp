@@ -43,6 +43,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+
 using namespace ControlFactory;
 using Controls::indexed;
 using Controls::place;
@@ -51,6 +56,25 @@ using Controls::tw;
 namespace {
 
 const QString PdfExtension = QStringLiteral(".pdf");
+
+// Gives `widget` these colours of its own, in all colour groups, with one palette change and none
+// when it has them already: each change resolves the whole palette against the parent's, which
+// for the 98 ticket boxes is most of what filling the panel costs.
+void setOwnColours(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours) {
+    constexpr QPalette::ColorGroup Groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    const QPalette& current = widget->palette();
+    const bool has = std::all_of(colours.begin(), colours.end(), [&](const auto& colour) {
+        return std::all_of(std::begin(Groups), std::end(Groups), [&](QPalette::ColorGroup group) {
+            return current.isBrushSet(group, colour.first) && current.color(group, colour.first) == colour.second;
+        });
+    });
+    if (has)
+        return;
+    QPalette palette = current;
+    for (const auto& [role, colour] : colours)
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
 
 // Designed height of the frame in twips; the lists take whatever the window grows beyond it.
 constexpr int FrameHeight = 5655;
@@ -357,12 +381,12 @@ void TipPanel::showTicketMark(int index) {
     // A marked box turns transparent, so the back box's ticket colour shows under the red "X".
     box->setAutoFillBackground(!marked);
     box->setText(marked ? QStringLiteral("X") : QString::number(index + 1));
-    QFont font = box->font();
-    font.setBold(marked);
-    box->setFont(font);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, marked ? QColor(Qt::red) : QColor(Qt::black));
-    box->setPalette(palette);
+    if (box->font().bold() != marked || !(box->font().resolveMask() & QFont::WeightResolved)) {
+        QFont font = box->font();
+        font.setBold(marked);
+        box->setFont(font);
+    }
+    setOwnColours(box, {{QPalette::WindowText, marked ? QColor(Qt::red) : QColor(Qt::black)}});
 }
 
 void TipPanel::GeTipt_Click(int index) {
@@ -381,22 +405,16 @@ void TipPanel::paintEntryColours() {
             return std::nullopt;
         return Colors::fromStored(qint32(quint32(*value)));
     };
-    const auto paint = [](QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-        QPalette palette = widget->palette();
-        palette.setColor(role, color);
-        widget->setPalette(palette);
-    };
     if (const auto entry = colour(Keys::Color0, Keys::DefaultColor0)) {
         for (int i = 0; i < TicketWidget::Numbers; ++i)
-            paint(m_ticket->box(i), QPalette::Window, *entry);
+            setOwnColours(m_ticket->box(i), {{QPalette::Window, *entry}});
         for (EntryField* field : m_fields)
-            paint(field, QPalette::Base, *entry);
-        paint(m_superzahl, QPalette::Base, *entry);
-        paint(m_superzahl, QPalette::Button, *entry);
+            setOwnColours(field, {{QPalette::Base, *entry}});
+        setOwnColours(m_superzahl, {{QPalette::Base, *entry}, {QPalette::Button, *entry}});
     }
     if (const auto ticket = colour(Keys::Color1, Keys::DefaultColor1)) {
         for (int i = TicketWidget::Numbers; i < 2 * TicketWidget::Numbers; ++i)
-            paint(m_ticket->box(i), QPalette::Window, *ticket);
+            setOwnColours(m_ticket->box(i), {{QPalette::Window, *ticket}});
     }
 }
 
@@ -440,10 +458,10 @@ void TipPanel::cmd_Loeschen1_Click() {
     const QColor entry = Colors::fromStored(stored ? qint32(quint32(*stored)) : Keys::DefaultColor0);
     m_marks.clear();
     for (int i = 0; i < TicketMarks::Numbers; ++i) {
+        // Unmarked, in the entry colour: what showTicketMark would show, with the colours in one step.
+        QLabel* box = m_ticket->box(i);
+        setOwnColours(box, {{QPalette::Window, entry}, {QPalette::WindowText, QColor(Qt::black)}});
         showTicketMark(i);
-        QPalette palette = m_ticket->box(i)->palette();
-        palette.setColor(QPalette::Window, entry);
-        m_ticket->box(i)->setPalette(palette);
     }
     if (window()->isVisible()) {
         if (ticketMode())
