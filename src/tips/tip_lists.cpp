@@ -84,6 +84,7 @@ template <typename Unit> std::uint64_t tipKey(const Unit* s, qsizetype size) {
         bad |= (unitValue(s[at + 2]) ^ u' ') | (unitValue(s[at + 3]) ^ u' ');
         key = (key << 6) | (value & 63);
     }
+    // "- " before the Superzahl.
     bad |= (unitValue(s[24]) ^ u'-') | (unitValue(s[25]) ^ u' ');
     const unsigned superzahl = unitValue(s[TipText::SuperzahlOffset]) - u'0';
     bad |= unsigned(superzahl > 9);
@@ -459,8 +460,7 @@ void TipLists::prefetch(const SettingsStore& store) {
     m_prefetch.store = &store;
     m_prefetch.version = version;
     m_prefetch.changes = store.changeCount(Keys::Tip);
-    m_prefetch.reading =
-        std::async(std::launch::async, [rows = std::move(*rows)] { return readRows(rows); });
+    m_prefetch.reading = std::async(std::launch::async, [rows = std::move(*rows)] { return readRows(rows); });
 }
 
 void TipLists::Tips_Lesen(const SettingsStore& store, bool tauschen) {

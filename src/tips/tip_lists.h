@@ -9,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-
 // The two visible tip lists and their orders: the sorted view (Liste_Tips) and the internal-order
 // view (Liste_Tips2). Both always hold the same tip texts. Next to each list stands each text's
 // mask (TipMask::of), so an evaluation need not read the texts again.

@@ -1,8 +1,16 @@
 #include "ui/icons.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <functional>
+#include <utility>
 
 namespace Icons {
 
@@ -10,14 +18,64 @@ namespace {
 
 constexpr int Size = 32;
 
+// A picture drawn on a 32 × 32 grid, at the size and scale a button asks for and only when it
+// asks: a button never shown draws nothing, and a scaled screen gets a sharp picture. Pictures
+// are never larger than the grid's 32 pixels (per unit of the screen's scale); the other modes
+// (disabled, active) get the style's look from the normal one, as a picture from a file would.
+class PaintedEngine : public QIconEngine {
+public:
+    explicit PaintedEngine(std::function<void(QPainter&)> draw)
+        : m_draw(std::move(draw)) {}
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return size.boundedTo(QSize(Size, Size));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(Size, Size)}; }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("QuotenblickPainted"); }
+    QIconEngine* clone() const override { return new PaintedEngine(*this); }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    // `size` is in device pixels already.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        const QSize pixels = size.boundedTo(QSize(Size, Size) * qMax<qreal>(scale, 1.0));
+        if (pixels.isEmpty())
+            return QPixmap();
+        const quint64 cacheKey = (quint64(pixels.width()) << 32) | (quint64(pixels.height()) << 8) | quint64(mode);
+        if (const auto it = m_cache.constFind(cacheKey); it != m_cache.constEnd())
+            return *it;
+        QPixmap picture(pixels);
+        picture.fill(Qt::transparent);
+        {
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(pixels.width() / qreal(Size), pixels.height() / qreal(Size));
+            m_draw(p);
+        }
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        m_cache.insert(cacheKey, picture);
+        return picture;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap picture = scaledPixmap(rect.size() * scale, mode, state, scale);
+        picture.setDevicePixelRatio(scale);
+        painter->drawPixmap(rect.topLeft(), picture);
+    }
+
+private:
+    std::function<void(QPainter&)> m_draw;
+    QHash<quint64, QPixmap> m_cache;
+};
+
 template <typename Draw> QIcon painted(Draw draw) {
-    QPixmap pixmap(Size, Size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    p.end();
-    return QIcon(pixmap);
+    return QIcon(new PaintedEngine(std::move(draw)));
 }
 
 QIcon arrow(bool right, const QColor& color) {
@@ -131,10 +189,8 @@ QIcon close() {
     });
 }
 
-QPixmap logo(int width, int height) {
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+void paintLogo(QPainter& p, int width, int height) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const int d = qMin(height - 4, width / 4);
     const QColor colors[] = {QColor(220, 40, 40), QColor(240, 190, 20), QColor(40, 120, 210)};
@@ -154,6 +210,14 @@ QPixmap logo(int width, int height) {
         p.setPen(Qt::white);
         p.drawText(ball, Qt::AlignCenter, QString::fromLatin1(numbers[i]));
     }
+    p.restore();
+}
+
+QPixmap logo(int width, int height) {
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    paintLogo(p, width, height);
     return pixmap;
 }
 

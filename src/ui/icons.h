@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPainter;
+
 // The pictures of the buttons without caption, drawn so they stay sharp at any scale.
 namespace Icons {
 
@@ -16,6 +18,8 @@ QIcon widen();        // arrow right
 QIcon narrow();       // arrow left
 QIcon close();        // a cross
 QPixmap logo(int width, int height);
+// The logo drawn straight onto `painter`, in the rectangle (0, 0, width, height).
+void paintLogo(QPainter& painter, int width, int height);
 QIcon applicationIcon();
 
 } // namespace Icons

@@ -38,12 +38,11 @@ MainStatusBar::MainStatusBar(const Platform& platform, QWidget* parent)
                              QStringLiteral(" um 00:00");
         lastStartWidth = qMax(lastStartWidth, widthShowing(m_panels[3], text));
     }
-    const int widest[] = {widthShowing(m_panels[0], QStringLiteral("NUM")),
-                          widthShowing(m_panels[1], QStringLiteral("FEST")),
-                          widthShowing(m_panels[2], QStringLiteral("Tipp Einträge: ") +
-                                                        QString::number(MaxGrenzeTipps::limitOf(
-                                                            MaxGrenzeTipps::EntryCount - 1))),
-                          lastStartWidth, widthShowing(m_panels[4], GermanDate::timeOfDay(QTime(0, 0)))};
+    const int widest[] = {
+        widthShowing(m_panels[0], QStringLiteral("NUM")), widthShowing(m_panels[1], QStringLiteral("FEST")),
+        widthShowing(m_panels[2], QStringLiteral("Tipp Einträge: ") +
+                                      QString::number(MaxGrenzeTipps::limitOf(MaxGrenzeTipps::EntryCount - 1))),
+        lastStartWidth, widthShowing(m_panels[4], GermanDate::timeOfDay(QTime(0, 0)))};
     for (int i = 0; i < 5; ++i)
         m_panels[size_t(i)]->setMinimumWidth(qMax(tw(i < 2 ? 600 : (i == 4 ? 660 : 1200)), widest[i]));
 

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -53,6 +54,18 @@ void showInFront(QWidget* window) {
     window->raise();
     window->activateWindow();
 }
+
+// The logo, drawn when the label is painted, at the label's size and the screen's scale.
+class LogoLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Icons::paintLogo(painter, width(), height());
+    }
+};
 
 } // namespace
 
@@ -107,10 +120,9 @@ void MainWindow::buildUi() {
 
 void MainWindow::buildOutside() {
     QWidget* central = centralWidget();
-    m_logo = new QLabel(central);
+    m_logo = new LogoLabel(central);
     m_logo->setObjectName(QStringLiteral("Logo"));
     place(m_logo, 3300, 4950, 1380, 660);
-    m_logo->setPixmap(Icons::logo(m_logo->width(), m_logo->height()));
     m_logo->setToolTip(QStringLiteral("Klick me..."));
     m_logo->setCursor(Qt::PointingHandCursor);
 
@@ -185,8 +197,11 @@ void MainWindow::Form_Load() {
     const QDateTime now = m_state->platform().now();
     // A store that can only be read was reported when it was opened; no second box for this.
     if (!store.isReadOnly()) {
+        // One transaction: each of its own would be a commit of its own.
+        SettingsStore::Transaction transaction(store);
         store.write(Keys::Tolls, Keys::Time, GermanDate::timeOfDay(now.time()));
         store.write(Keys::Tolls, Keys::Date, GermanDate::lastStart(now.date()));
+        transaction.commit();
     }
 
     cmd_ReMore_Click();
