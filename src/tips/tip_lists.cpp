@@ -9,6 +9,7 @@
 #include <bit>
 #include <limits>
 #include <numeric>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -457,10 +458,15 @@ void TipLists::prefetch(const SettingsStore& store) {
     std::optional<SettingsStore::RawEntries> rows = store.tryRawEntries(Keys::Tip);
     if (!rows)
         return;
+    try {
+        m_prefetch.reading = std::async(std::launch::async, [rows = std::move(*rows)] { return readRows(rows); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Tips_Lesen reads as always.
+        return;
+    }
     m_prefetch.store = &store;
     m_prefetch.version = version;
     m_prefetch.changes = store.changeCount(Keys::Tip);
-    m_prefetch.reading = std::async(std::launch::async, [rows = std::move(*rows)] { return readRows(rows); });
 }
 
 void TipLists::Tips_Lesen(const SettingsStore& store, bool tauschen) {
