@@ -706,7 +706,8 @@ std::optional<SettingsStore::RawEntries> SettingsStore::scanEntries(const QStrin
 }
 
 qint64 SettingsStore::changeCount(const QString& section) const {
-    return m_sectionChanges.value(section);
+    // Opening a file counts as a change of every section.
+    return (m_opened << 32) + m_sectionChanges.value(section);
 }
 
 void SettingsStore::forEachEntry(const QString& section,

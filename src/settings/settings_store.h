@@ -98,7 +98,8 @@ public:
     // row at once (no failure reported, no second try); the caller reads again to report it.
     std::optional<RawEntries> tryRawEntries(const QString& section) const;
     // How often a change of `section` went through this store object, tried or done, stored or
-    // rolled back: equal counts mean this store changed nothing there in between.
+    // rolled back, or a file was opened: equal counts mean this store changed nothing there in
+    // between.
     qint64 changeCount(const QString& section) const;
     int count(const QString& section) const;
 

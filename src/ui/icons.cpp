@@ -19,16 +19,17 @@ namespace {
 constexpr int Size = 32;
 
 // A picture drawn on a 32 × 32 grid, at the size and scale a button asks for and only when it
-// asks: a button never shown draws nothing, and a scaled screen gets a sharp picture. Pictures
-// are never larger than the grid's 32 pixels (per unit of the screen's scale); the other modes
-// (disabled, active) get the style's look from the normal one, as a picture from a file would.
+// asks: a button never shown draws nothing, and a scaled screen gets a sharp picture. As a 32-pixel
+// picture from a file would, it is drawn square, never larger than 32 pixels per unit of the
+// screen's scale, and the other modes (disabled, active) get the style's look from the normal one.
 class PaintedEngine : public QIconEngine {
 public:
     explicit PaintedEngine(std::function<void(QPainter&)> draw)
         : m_draw(std::move(draw)) {}
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return size.boundedTo(QSize(Size, Size));
+        const int side = qMin(qMin(size.width(), size.height()), Size);
+        return QSize(side, side);
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(Size, Size)}; }
     bool isNull() override { return false; }
@@ -38,20 +39,29 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
     }
-    // `size` is in device pixels already.
+    // `size` is in device pixels already. On a scaled screen the picture fills what was asked for,
+    // the drawing centred in it: QIcon would stretch a smaller picture to the size asked for.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-        const QSize pixels = size.boundedTo(QSize(Size, Size) * qMax<qreal>(scale, 1.0));
-        if (pixels.isEmpty())
+        const int side = qMin(qMin(size.width(), size.height()), qRound(Size * qMax<qreal>(scale, 1.0)));
+        if (side <= 0)
             return QPixmap();
-        const quint64 cacheKey = (quint64(pixels.width()) << 32) | (quint64(pixels.height()) << 8) | quint64(mode);
+        const QSize canvas = scale > 1.0 ? size : QSize(side, side);
+        // The style's disabled look follows the palette: a changed palette draws anew.
+        if (const qint64 palette = QGuiApplication::palette().cacheKey(); palette != m_palette) {
+            m_cache.clear();
+            m_palette = palette;
+        }
+        const quint64 cacheKey =
+            (quint64(canvas.width()) << 40) | (quint64(canvas.height()) << 20) | (quint64(side) << 4) | quint64(mode);
         if (const auto it = m_cache.constFind(cacheKey); it != m_cache.constEnd())
             return *it;
-        QPixmap picture(pixels);
+        QPixmap picture(canvas);
         picture.fill(Qt::transparent);
         {
             QPainter p(&picture);
             p.setRenderHint(QPainter::Antialiasing);
-            p.scale(pixels.width() / qreal(Size), pixels.height() / qreal(Size));
+            p.translate((canvas.width() - side) / 2.0, (canvas.height() - side) / 2.0);
+            p.scale(side / qreal(Size), side / qreal(Size));
             m_draw(p);
         }
         if (mode != QIcon::Normal) {
@@ -72,6 +82,7 @@ public:
 private:
     std::function<void(QPainter&)> m_draw;
     QHash<quint64, QPixmap> m_cache;
+    qint64 m_palette = 0;
 };
 
 template <typename Draw> QIcon painted(Draw draw) {

@@ -240,6 +240,15 @@ TEST_F(TipListsTest, APrefetchedReadIsLeftWhenTheTipsChangedSince) {
         [&] { store.remove("Tip", "Tip0"); },
         [&] { store.write("Tip", "Tip1", C); },
         [&] { store.remove("Tip"); },
+        // The same store opened again after another copy added a tip.
+        [&] {
+            store.close();
+            SettingsStore other;
+            ASSERT_TRUE(other.open(dir.filePath("s.sqlite")).ok);
+            ASSERT_TRUE(other.write("Tip", "Tip2", C));
+            other.close();
+            ASSERT_TRUE(store.open(dir.filePath("s.sqlite")).ok);
+        },
     };
     for (const auto& change : changes) {
         store.remove("Tip");

@@ -1,6 +1,7 @@
 // What the main window shows is whole: counters, status panels, and in the narrow window
 // nothing of the archive frame.
 #include "settings/settings_store.h"
+#include "ui/icons.h"
 #include "ui/test_window_support.h"
 
 #include <QGroupBox>
@@ -66,6 +67,7 @@ private slots:
     void statusPanelsShowTheirWholeTextAt30000Tips();
     void narrowWindowShowsNothingOfTheArchiveFrame();
     void archiveCaptionForALongFileFitsItsFrame();
+    void buttonPicturesAreDrawnAtMost32PixelsAtAnyScale();
 };
 
 void LayoutTest::countersShowTheirLargestValuesWhole() {
@@ -200,6 +202,41 @@ void LayoutTest::archiveCaptionForALongFileFitsItsFrame() {
     ui(w).archivePanel->Frame_Archiv_Aktualisieren();
     QVERIFY(t.prompt().take().isEmpty());
     QVERIFY(t.prompt().unexpected().isEmpty());
+}
+
+// The painted button pictures: at most 32 pixels per unit of the screen's scale, square and in
+// the middle of what is asked for, sharp (drawn in device pixels) on a scaled screen.
+void LayoutTest::buttonPicturesAreDrawnAtMost32PixelsAtAnyScale() {
+    struct Case {
+        QSize asked;
+        qreal scale;
+        int side; // logical pixels the picture takes
+    };
+    const Case cases[] = {{{16, 16}, 1.0, 16},  {{42, 42}, 1.0, 32}, {{42, 42}, 2.0, 32},
+                          {{42, 42}, 1.25, 32}, {{24, 24}, 2.0, 24}, {{40, 20}, 2.0, 20}};
+    for (const QIcon& icon : {Icons::widen(), Icons::paste(), Icons::resetCurrent()}) {
+        for (const Case& c : cases) {
+            const QString name = QStringLiteral("%1x%2 at %3").arg(c.asked.width()).arg(c.asked.height()).arg(c.scale);
+            const QPixmap picture = icon.pixmap(c.asked, c.scale);
+            // Where the drawing lies, in logical pixels.
+            const QImage image = picture.toImage();
+            QRect drawn;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 0)
+                        drawn |= QRect(x, y, 1, 1);
+            const qreal ratio = picture.devicePixelRatio();
+            const QRectF logical(drawn.x() / ratio, drawn.y() / ratio, drawn.width() / ratio, drawn.height() / ratio);
+            const QSizeF shown = picture.deviceIndependentSize();
+            QVERIFY2(!drawn.isEmpty(), qPrintable(name));
+            QVERIFY2(logical.width() <= c.side + 0.01 && logical.height() <= c.side + 0.01, qPrintable(name));
+            QVERIFY2(logical.width() > c.side * 0.6, qPrintable(name));
+            // Centred in what is shown, and drawn in device pixels when the screen is scaled.
+            QVERIFY2(qAbs(logical.center().x() - shown.width() / 2) < 0.2 * c.side, qPrintable(name));
+            QVERIFY2(qAbs(logical.center().y() - shown.height() / 2) < 0.2 * c.side, qPrintable(name));
+            QCOMPARE(ratio, c.scale > 1.0 ? c.scale : 1.0);
+        }
+    }
 }
 
 QTEST_MAIN(LayoutTest)
