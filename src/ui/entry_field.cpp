@@ -25,7 +25,7 @@ int EntryField::keyCodeOf(const QKeyEvent* event) {
     }
     if (key == Qt::Key_Backspace)
         return EntryKeys::Backspace;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    if (EnterPress::isEnter(event))
         return EntryKeys::Enter;
     return -1;
 }
@@ -53,8 +53,7 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    if (keyCodeOf(event) == EntryKeys::Enter)
-        m_enterDown = true;
+    m_enter.pressed(event);
     QLineEdit::keyPressEvent(event);
 }
 
@@ -63,16 +62,12 @@ void EntryField::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat())
         return;
     const int code = keyCodeOf(event);
-    if (code == EntryKeys::Enter) {
-        const bool pressedHere = m_enterDown;
-        m_enterDown = false;
-        if (!pressedHere)
-            return;
-    }
+    if (code == EntryKeys::Enter && !m_enter.released(event))
+        return;
     emit keyUp(code);
 }
 
 void EntryField::focusOutEvent(QFocusEvent* event) {
-    m_enterDown = false;
+    m_enter.forget();
     QLineEdit::focusOutEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tips/entry_keys.h"
+#include "ui/enter_press.h"
 
 #include <QLineEdit>
 
@@ -32,5 +33,5 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool m_enterDown = false;
+    EnterPress m_enter;
 };

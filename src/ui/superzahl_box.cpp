@@ -2,14 +2,6 @@
 
 #include <QKeyEvent>
 
-namespace {
-
-bool isEnter(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-} // namespace
-
 SuperzahlBox::SuperzahlBox(const QString& objectName, QWidget* parent)
     : QComboBox(parent) {
     setObjectName(objectName);
@@ -17,22 +9,17 @@ SuperzahlBox::SuperzahlBox(const QString& objectName, QWidget* parent)
 }
 
 void SuperzahlBox::keyPressEvent(QKeyEvent* event) {
-    if (isEnter(event) && !event->isAutoRepeat())
-        m_enterDown = true;
+    m_enter.pressed(event);
     QComboBox::keyPressEvent(event);
 }
 
 void SuperzahlBox::keyReleaseEvent(QKeyEvent* event) {
     QComboBox::keyReleaseEvent(event);
-    if (!isEnter(event) || event->isAutoRepeat())
-        return;
-    const bool pressedHere = m_enterDown;
-    m_enterDown = false;
-    if (pressedHere)
+    if (m_enter.released(event))
         emit enterReleased();
 }
 
 void SuperzahlBox::focusOutEvent(QFocusEvent* event) {
-    m_enterDown = false;
+    m_enter.forget();
     QComboBox::focusOutEvent(event);
 }

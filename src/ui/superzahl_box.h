@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/enter_press.h"
+
 #include <QComboBox>
 
 // The Superzahl list of the tip entry: Enter released here adds the tip, when it also went down here.
@@ -18,5 +20,5 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool m_enterDown = false;
+    EnterPress m_enter;
 };
